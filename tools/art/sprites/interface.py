@@ -1,0 +1,165 @@
+"""Labels, speech bubbles, marks and other small furniture of the screen."""
+
+from PIL import Image
+
+from lettering import SMALL, word
+from palette import AMBER, BLACK, GLOOM, GLOW, MOSS, RUST, STONE, WHITE
+from pixels import blank, moved, outlined, rim, stacked, symmetric
+from sprite import Sprite, centre, from_grid
+
+INKS = {
+    "#": WHITE, "o": BLACK, "Y": AMBER[4], "A": AMBER[3], "a": AMBER[2], "S": STONE[3],
+    "R": RUST[3], "r": RUST[2], "M": MOSS[4], "m": MOSS[3],
+}
+
+LABELS = {
+    "hp": """
+        .##..##..######.
+        ###.###..#######
+        ###.###..###.###
+        ###.###..###.###
+        #######..#######
+        #######..######.
+        ###.###..###....
+        ###.###..###....
+        ###.###..###....
+        ##..##...##.....
+    """,
+    "kr": """
+        .##..###.######.
+        ###.###..#######
+        ######...###.###
+        #####....###.###
+        #####....######.
+        ######...######.
+        ###.###..###.###
+        ###.###..###.###
+        ###..###.###.###
+        ##...##..##..##.
+    """,
+}
+
+EXCLAMATION = """
+    .......
+    ..YYA..
+    .YYAAa.
+    .YAAAa.
+    .YAAAa.
+    ..AAa..
+    ..AAa..
+    ...a...
+    .......
+    ..YAA..
+    ..AAa..
+    .......
+"""
+
+SCROLL_DOT = """
+    ........
+    ........
+    ...SS...
+    ..SSSS..
+    ..SSSS..
+    ...SS...
+    ........
+    ........
+"""
+
+SCROLL_MARKER = """
+    ..YYYY..
+    .YYYYAA.
+    YYYAAAAA
+    YYAAAAAa
+    YYAAAAAa
+    YAAAAAaa
+    .AAAAaa.
+    ..aaaa..
+"""
+
+SCROLL_ARROW = """
+    .....MM.....
+    ....MMMM....
+    ...MMMMMM...
+    ..MMMmmMMM..
+    .MMMm..mMMM.
+    MMMm....mMMM
+    mmm......mmm
+"""
+
+
+def badge(shape, light):
+    """The shape with a bright upper edge and a black outline."""
+    return outlined(stacked(shape, rim(shape, 0, -1, light)), BLACK)
+
+
+def corner(size, outline=None):
+    """The top left quarter of a white disc."""
+    image, pen = blank(size, size)
+    pen.ellipse((0, 0, 2 * size - 1, 2 * size - 1), WHITE, outline)
+    return image
+
+
+def spike(length):
+    """A bubble's tail, curved like a talon. Its last column opens the bubble's outline."""
+    image, pen = blank(length + 1, 20)
+    for x in range(1, length + 1):
+        along = x / length
+        pen.line((x, round(13 - 11 * along**2), x, round(13 + 4 * along**0.6)), WHITE)
+    return outlined(image, BLACK)
+
+
+def touch_pad():
+    """Only thin lines, because it lies over the battle's text."""
+    quarter, pen = blank(80, 80)
+    pen.arc((1, 1, 78, 78), 232, 308, WHITE)
+    pen.arc((34, 34, 45, 45), 225, 315, WHITE)
+    chevron, pen = blank(40, 80)
+    pen.line((33, 16, 39, 10), WHITE)
+    quarter = stacked(quarter, symmetric(chevron))
+    return stacked(*(quarter.rotate(90 * turn) for turn in range(4)))
+
+
+def band():
+    """A glow that fades upward in steps."""
+    image = Image.new("RGBA", (1, 120))
+    image.putdata([GLOW[1][:3] + (8 + y // 10 * 10,) for y in range(120)])
+    return image
+
+
+def unknown():
+    """A pebble with a question mark, for whatever has no picture of its own."""
+    image, pen = blank(16, 16)
+    pen.rounded_rectangle((0, 0, 15, 15), 4, STONE[1], STONE[3])
+    return stacked(image, moved(word("?", SMALL), 6, 5, image.size))
+
+
+def sprites():
+    yield Sprite("spr_default", [unknown()], (8, 8))
+    block, pen = blank(20, 20)
+    pen.rectangle((0, 0, 19, 19), GLOOM[3], MOSS[2])
+    yield Sprite("spr_block", [block])
+    yield Sprite("spr_fader", [Image.new("RGBA", (640, 480), WHITE)], (320, 240))
+    yield Sprite("spr_battle_band", [band()], (0, 120))
+    yield Sprite("gamemobilekey", [touch_pad()], (40, 40))
+
+    play, pen = blank(12, 12)
+    pen.polygon(((2, 1), (10, 5), (10, 6), (2, 10)), MOSS[3])
+    yield Sprite("spr_demo_playing", [badge(play, MOSS[4])], (6, 6))
+    record, pen = blank(12, 12)
+    pen.ellipse((1, 1, 10, 10), RUST[2])
+    yield Sprite("spr_demo_recording", [badge(record, RUST[3])], (6, 6))
+
+    mark = outlined(from_grid(EXCLAMATION, INKS), BLACK)
+    yield Sprite("spr_exclamation", [mark], (3, mark.height))
+    for name, grid in LABELS.items():
+        yield Sprite(f"spr_battle_ui_{name}", [from_grid(grid, INKS)])
+
+    dots = [from_grid(grid, INKS) for grid in (SCROLL_DOT, SCROLL_MARKER)]
+    yield Sprite("spr_battle_menu_item_scrollbar_dot", dots, (4, 4))
+    arrow = from_grid(SCROLL_ARROW, INKS)
+    yield Sprite("spr_battle_menu_item_scrollbar_arrow", [arrow], centre(arrow))
+
+    yield Sprite("spr_closed_captions_corner", [corner(8)])
+    yield Sprite("spr_battle_dialog_enemy_corner", [corner(12, BLACK)])
+    yield Sprite("spr_battle_dialog_enemy_spike", [spike(12)], (12, 10))
+    yield Sprite("spr_battle_dialog_enemy_spike_wide", [spike(22)], (22, 10))
