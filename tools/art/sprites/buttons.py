@@ -1,5 +1,7 @@
 """The battle's buttons: mossy stone tablets that a lantern lights when they are chosen."""
 
+from PIL import ImageDraw
+
 from lettering import DIALOG, word
 from palette import AMBER, BARK, BLACK, BONE, GLOOM, GLOW, MOSS, STONE
 from pixels import banded, blank, inked, rim, stacked, stamp
@@ -65,14 +67,14 @@ EMPTY_JAR = """
 """
 
 SPRIG = """
-    ......LLM
-    .....LMMm
-    .LM..LMm.
-    .LMm.dm..
-    .MMmd....
-    ..mmd.LM.
-    ...d.LMMm
-    ..dddMmm.
+    .....LLM.
+    ....LMMm.
+    LM..LMm..
+    LMm.dm...
+    MMmd.....
+    .mmd.LM..
+    ..d.LMMm.
+    ..ddMmm..
     .d.......
     d........
 """
@@ -91,28 +93,27 @@ def tablet(shade, face, light, hollow):
     frame, pen = blank(*SIZE)
     pen.rounded_rectangle((0, 1, 54, 20), 2, face)
     image = stacked(frame, rim(frame, 0, -1, light), rim(frame, 0, 1, shade))
-    well, pen = blank(*SIZE)
-    pen.rounded_rectangle((2, 3, 52, 18), 1, BLACK)
-    return stacked(image, banded(well, hollow))
+    ImageDraw.Draw(image).rounded_rectangle((2, 3, 52, 18), 1, hollow)
+    return image
 
 
 def button(text, colours, back, moss_from, icon=None):
     image = back.copy()
     image.alpha_composite(from_grid(MOSS_STRIP, INKS), source=(moss_from, 0, moss_from + 53, 5))
     label = word(text, DIALOG)
-    stamp(image, inked(label, BLACK), 33, 12)
-    stamp(image, banded(label, colours), 33, 11)
+    stamp(image, inked(label, BLACK), 34, 12)
+    stamp(image, banded(label, colours), 34, 11)
     if icon:
         stamp(image, from_grid(icon, INKS), 8, 11)
     return enlarged(image, 2)
 
 
 def sprites():
-    unlit = tablet(*STONE[1:4], hollow=(GLOOM[1], GLOOM[2]))
-    lit = tablet(*AMBER[2:5], hollow=(BARK[0],))
+    unlit = tablet(*STONE[1:4], hollow=GLOOM[1])
+    lit = tablet(*AMBER[2:5], hollow=BARK[0])
     # The words' colours, from the top down: unlit, then lit.
     usual = ((MOSS[4], MOSS[3]), (AMBER[4], AMBER[3]))
-    spent = ((STONE[3], STONE[2]), (BONE[1], BONE[0]))
+    spent = ((STONE[3], STONE[2]), (BONE[2], BONE[1]))
     for name, text, icon, moss_from, (plain, bright) in (
         ("fight", "FIGHT", KNIFE, 0, usual),
         ("act", "ACT", SPEECH, 19, usual),

@@ -43,6 +43,12 @@ LANTERN_INKS = {
     "e": AMBER[1], "E": AMBER[3],
 }
 
+# Each puff's place, radius and shade of stone.
+SMOKE = (
+    (135, 5, 4, 0), (141, 4, 2, 0), (131, 10, 3, 1), (127, 12, 2, 1), (124, 16, 2, 2),
+    (119, 22, 1, 3), (115, 26, 0, 4),
+)
+
 
 def words():
     letters = word("GAME OVER", DIALOG)
@@ -79,9 +85,8 @@ def ground():
         for x in range(114 - reach, 110 + reach, 3):
             pen.line((x, 38, x + x % 3 - 1, 37 - x * x % 7 * reach % 4), colour)
     stamp(image, symmetric(from_grid(LANTERN, LANTERN_INKS)), 112, 25)
-    for step in range(58):
-        x, y = 112 + step * 0.55 + 4 * math.sin(step / 5.5), 28 - step * 0.47
-        pen.line((x, y, x + (12 < step < 44), y), STONE[4 - step // 16])
+    for x, y, radius, shade in SMOKE:
+        pen.ellipse((x - radius - 1, y - radius, x + radius + 1, y + radius), STONE[shade])
     return image
 
 

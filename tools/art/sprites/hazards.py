@@ -50,49 +50,53 @@ POINTED_BONE = """
 # The left half of the lantern as it hangs: ring, roof, fire box and collar.
 LANTERN = """
     ..................
-    ...............###
-    ..............##..
-    ..............+#..
     ...............+##
-    .............+####
-    ...........+######
-    .#.......+###+####
-    .##...++####+#####
-    .+#########+######
-    ..+#######+#######
-    ...-++++++++++++++
-    ......============
-    .......-++++++++++
-    .......+###+#+oooo
-    .......+###+oooooo
-    .......+##+ooooooo
-    .......+##+oooooo1
-    .......+##+ooooo11
-    .......+##+oooo112
-    .......+##+oooo122
-    .......+###+oooo12
-    .......-++++++++++
-    ......============
-    ....+#############
-    ....-+++++++++++++
+    ..............+#..
+    ..............-+..
+    ...............-++
+    .............+#-##
+    ...........+##-###
+    .#.......+###-####
+    .##...-+####-#####
+    .+#########-######
+    ..-+++++++=+++++++
+    ...=--------------
+    ......::::::::::::
+    ......=-++++++++++
+    ......-+##+#-=ooo5
+    ......-+##-=oooo54
+    ......-+#+=oooo543
+    ......=---oooo5432
+    ......-+#+ooo54321
+    ......-+#+oo543211
+    ......=---oo543211
+    ......-+#+ooo54321
+    ......=-++++++++++
+    ......::::::::::::
+    ...-+####-########
+    ...=-++++=++++++++
 """
 
-# For each frame: how far the beak is open, in degrees, and the greys of the fire box's
-# hollow, the flame's edge and its core.
-FIRING = ((0, 0, 164, 255), (14, 56, 214, 255), (36, 164, 255, 255), (42, 214, 255, 255))
+# For each frame: how far the beak is open, in degrees, and how many of the flame's numbered
+# layers burn.
+FIRING = ((0, 2), (14, 3), (36, 4), (42, 5))
+FLAME_LAYERS = "12345"
 
 BEAK_HINGE = (8, 26)
-MANDIBLE = ((-1, 0), (-1, 4), (1, 9), (4, 13), (9, 17), (9, 9), (8, 5), (9, 0))  # from the hinge
+MANDIBLE = ((-2, 0), (-1, 4), (2, 9), (5, 13), (9, 17), (9, 11), (8, 5), (9, 0))  # from the hinge
 
+# The top left quarter; the others are this one turned.
 BURR = """
-    .......#
-    ..#....#
-    .##+..+#
-    ..++++++
-    ...+++##
-    ...++###
-    ..++###o
-    ###+##oo
+    ........+.
+    .......+#.
+    ...#...##.
+    ...##.+##.
+    ....##+++.
+    .....++###
+    .+##++####
+    ..##+###oo
+    ...++##ooo
+    ....+##ooo
 """
 
 PLATFORM = """
@@ -114,13 +118,24 @@ def mandible(degrees):
     x0, y0 = BEAK_HINGE
     corners = [(round(x0 + x * cos - y * sin), round(y0 + x * sin + y * cos)) for x, y in MANDIBLE]
     pen.polygon([(x, min(y, 42)) for x, y in corners], WHITE)
-    return stacked(image, rim(image, -2, 0, GREYS["+"]), rim(image, 1, 0, GREYS["="]))
+    shading = rim(image, -3, 0, GREYS["+"]), rim(image, -1, 0, GREYS["-"])
+    return stacked(image, *shading, rim(image, 1, 0, GREYS["="]))
 
 
-def lantern(degrees, hollow, edge, core):
+def flame_inks(burning):
+    """White layers, then a grey edge, then the dark of the fire box."""
+    levels = [255] * (burning - 1) + [164] + [0] * (len(FLAME_LAYERS) - burning)
+    return {layer: grey(level) for layer, level in zip(FLAME_LAYERS, levels)}
+
+
+def lantern(degrees, burning):
     """The blaster, turned so that its beak points to the right."""
-    body = from_grid(LANTERN, GREYS | {"o": grey(hollow), "1": grey(edge), "2": grey(core)})
-    half = stacked(mandible(degrees), moved(body, 0, 0, (18, 44)))
+    # The light in its throat widens to meet the beam, which starts some way ahead.
+    throat, pen = blank(18, 44)
+    if degrees > 30:
+        pen.polygon(((17, 26), (15, 26), (5, 39), (17, 39)), WHITE)
+    body = moved(from_grid(LANTERN, GREYS | flame_inks(burning)), 0, 0, throat.size)
+    half = stacked(throat, outlined(mandible(degrees), BLACK), body)
     return outlined(symmetric(half), BLACK).rotate(90, expand=True)
 
 
@@ -135,9 +150,8 @@ def beam():
 
 def burr(light, shade, heart):
     """A seed with spines on all sides, since it may come from any of them."""
-    half = symmetric(from_grid(BURR, {"#": light, "+": shade, "o": heart}))
-    whole = moved(half, 1, 1, (18, 18))
-    return outlined(stacked(whole, whole.rotate(180)), BLACK)
+    quarter = moved(from_grid(BURR, {"#": light, "+": shade, "o": heart}), 1, 1, (22, 22))
+    return outlined(stacked(*(quarter.rotate(90 * turn) for turn in range(4))), BLACK)
 
 
 def platform(dark, shade, face, light):
@@ -162,7 +176,7 @@ def sprites():
         burr(AMBER[3], RUST[2], WHITE),
         burr(DUSK[3], DUSK[2], GLOW[3]),
     ]
-    yield Sprite("spr_battle_arrow", burrs, (9, 9), (3, 3, 15, 15))
+    yield Sprite("spr_battle_arrow", burrs, (11, 11), (5, 5, 17, 17))
 
     for name, colours in (("green", MOSS[1:]), ("purple", (*DUSK[1:], WHITE))):
         ledge = platform(*colours)

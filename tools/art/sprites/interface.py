@@ -1,5 +1,8 @@
 """Labels, speech bubbles, marks and other small furniture of the screen."""
 
+import itertools
+import math
+
 from PIL import Image
 
 from lettering import SMALL, word
@@ -9,33 +12,33 @@ from sprite import Sprite, centre, from_grid
 
 INKS = {
     "#": WHITE, "o": BLACK, "Y": AMBER[4], "A": AMBER[3], "a": AMBER[2], "S": STONE[3],
-    "R": RUST[3], "r": RUST[2], "M": MOSS[4], "m": MOSS[3],
+    "M": MOSS[4], "m": MOSS[3],
 }
 
 LABELS = {
     "hp": """
-        .##..##..######.
-        ###.###..#######
-        ###.###..###.###
-        ###.###..###.###
-        #######..#######
-        #######..######.
-        ###.###..###....
-        ###.###..###....
-        ###.###..###....
-        ##..##...##.....
+        ###...###..########.
+        ###...###..#########
+        ###...###..###...###
+        ###...###..###...###
+        #########..#########
+        #########..########.
+        ###...###..###......
+        ###...###..###......
+        ###...###..###......
+        ###...###..###......
     """,
     "kr": """
-        .##..###.######.
-        ###.###..#######
-        ######...###.###
-        #####....###.###
-        #####....######.
-        ######...######.
-        ###.###..###.###
-        ###.###..###.###
-        ###..###.###.###
-        ##...##..##..##.
+        ###...###..########.
+        ###..###...#########
+        ###.###....###...###
+        ######.....###...###
+        #####......#########
+        ######.....########.
+        ###.###....###.###..
+        ###..###...###..###.
+        ###...###..###...###
+        ###...###..###...###
     """,
 }
 
@@ -92,10 +95,13 @@ def badge(shape, light):
     return outlined(stacked(shape, rim(shape, 0, -1, light)), BLACK)
 
 
-def corner(size, outline=None):
+def corner(size, edge=WHITE):
     """The top left quarter of a white disc."""
     image, pen = blank(size, size)
-    pen.ellipse((0, 0, 2 * size - 1, 2 * size - 1), WHITE, outline)
+    for x, y in itertools.product(range(size), repeat=2):
+        depth = size + 0.2 - math.hypot(size - x - 0.5, size - y - 0.5)
+        if depth > 0:
+            pen.point((x, y), edge if depth < 1 else WHITE)
     return image
 
 
@@ -120,10 +126,10 @@ def touch_pad():
 
 
 def band():
-    """A glow that fades upward in steps."""
+    """A glow that fades upward in steps. Two pixels wide, to spread both ways from its origin."""
     image = Image.new("RGBA", (1, 120))
-    image.putdata([GLOW[1][:3] + (8 + y // 10 * 10,) for y in range(120)])
-    return image
+    image.putdata([GLOW[1][:3] + (4 + y // 6 * 6,) for y in range(120)])
+    return image.resize((2, 120), Image.NEAREST)
 
 
 def unknown():
@@ -139,7 +145,7 @@ def sprites():
     pen.rectangle((0, 0, 19, 19), GLOOM[3], MOSS[2])
     yield Sprite("spr_block", [block])
     yield Sprite("spr_fader", [Image.new("RGBA", (640, 480), WHITE)], (320, 240))
-    yield Sprite("spr_battle_band", [band()], (0, 120))
+    yield Sprite("spr_battle_band", [band()], (1, 120))
     yield Sprite("gamemobilekey", [touch_pad()], (40, 40))
 
     play, pen = blank(12, 12)

@@ -36,12 +36,16 @@ ZONES = (
     (MOSS[1], MOSS[3], AMBER[4]),
 )
 
+FIREFLIES = ((22, 30), (47, 17), (63, 27), (82, 9), (98, 18), (113, 7), (124, 14))
+SHAFT = [AMBER[3][:3] + (alpha,) for alpha in (255, 225, 195, 165, 140, 115)]
+
 CUT_FRAMES = 28
 
 
 def panel():
     """Reeds that grow taller towards a lamp. Its shaft of light is the critical zone."""
     half, pen = blank(140, 60)
+    pen.rectangle((0, 0, 139, 59), GLOOM[0])
     for zone, (backdrop, _, _) in enumerate(ZONES):
         reach = 165 - 33 * zone
         pen.ellipse((140 - reach, -22 + 3 * zone, 139 + reach, 110 - 3 * zone), backdrop)
@@ -53,8 +57,11 @@ def panel():
         pen.point((x, top - 1), head)
         pen.line((x, 58, x + 3, 55 - index // 3 - index % 3), stalk)
     pen.rectangle((0, 58, 139, 59), MOSS[0])
-    pen.rectangle((134, 16, 139, 59), AMBER[2])
-    pen.rectangle((135, 16, 139, 59), AMBER[3])
+    shaft, pen = blank(6, 44)
+    pen.rectangle((0, 0, 5, 43), WHITE)
+    half.alpha_composite(banded(shaft, SHAFT), (134, 16))
+    for x, y in FIREFLIES:
+        half.putpixel((x, y), MOSS[2 + x // 50])
     half.alpha_composite(from_grid(LAMP, LAMP_INKS), (132, 0))
     return enlarged(symmetric(half), 2)
 
