@@ -101,8 +101,8 @@ def button(text, colours, back, moss_from, icon=None):
     image = back.copy()
     image.alpha_composite(from_grid(MOSS_STRIP, INKS), source=(moss_from, 0, moss_from + 53, 5))
     label = word(text, DIALOG)
-    stamp(image, inked(label, BLACK), 34, 12)
-    stamp(image, banded(label, colours), 34, 11)
+    stamp(image, inked(label, BLACK), 33, 12)
+    stamp(image, banded(label, colours), 33, 11)
     if icon:
         stamp(image, from_grid(icon, INKS), 8, 11)
     return enlarged(image, 2)

@@ -79,7 +79,7 @@ LANTERN = """
 
 # For each frame: how far the beak is open, in degrees, and how many of the flame's numbered
 # layers burn.
-FIRING = ((0, 2), (14, 3), (36, 4), (42, 5))
+FIRING = ((0, 2), (14, 3), (38, 4), (43, 5))
 FLAME_LAYERS = "12345"
 
 BEAK_HINGE = (8, 26)
@@ -117,8 +117,8 @@ def mandible(degrees):
     image, pen = blank(18, 44)
     x0, y0 = BEAK_HINGE
     corners = [(round(x0 + x * cos - y * sin), round(y0 + x * sin + y * cos)) for x, y in MANDIBLE]
-    pen.polygon([(x, min(y, 42)) for x, y in corners], WHITE)
-    shading = rim(image, -3, 0, GREYS["+"]), rim(image, -1, 0, GREYS["-"])
+    pen.polygon([(x, min(y, 42)) for x, y in corners], GREYS["+"])
+    shading = rim(image, -4, 0, WHITE), rim(image, -2, 0, GREYS["-"])
     return stacked(image, *shading, rim(image, 1, 0, GREYS["="]))
 
 
@@ -133,9 +133,9 @@ def lantern(degrees, burning):
     # The light in its throat widens to meet the beam, which starts some way ahead.
     throat, pen = blank(18, 44)
     if degrees > 30:
-        pen.polygon(((17, 26), (15, 26), (5, 39), (17, 39)), WHITE)
+        pen.polygon(((17, 25), (14, 25), (10, 29), (6, 38), (11, 41), (17, 42)), WHITE)
     body = moved(from_grid(LANTERN, GREYS | flame_inks(burning)), 0, 0, throat.size)
-    half = stacked(throat, outlined(mandible(degrees), BLACK), body)
+    half = stacked(mandible(degrees), outlined(throat, BLACK), body)
     return outlined(symmetric(half), BLACK).rotate(90, expand=True)
 
 
