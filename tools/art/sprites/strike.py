@@ -4,7 +4,7 @@ import math
 
 from lettering import DIALOG, word
 from palette import AMBER, BARK, BLACK, BONE, GLOOM, MOSS, WHITE
-from pixels import GREYS, banded, blank, moved, outlined, rim, rounded, stacked, stamp, symmetric
+from pixels import GREYS, banded, blank, moved, outlined, rim, rounded, stacked, symmetric
 from sprite import Sprite, centre, enlarged, from_grid
 
 LAMP = """
