@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/backend/platform.h"
 
@@ -22,5 +23,7 @@ std::unique_ptr<System> MakeSystem();
 /// The folder of the assets, found from where the executable lies; it ends in a slash.
 std::string FindAssetFolder();
 void WritePng(const Image& image, const std::string& path);
+/// Writes to stderr and, where there is a display, waits on a message box. Needs no window.
+void ShowFatalError(std::string_view text);
 
 }  // namespace mossgloom
