@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/backend/clock.h"
 #include "runtime/backend/platform.h"
 
 namespace mossgloom {
@@ -19,6 +20,7 @@ std::unique_ptr<Renderer> MakeRenderer();
 std::unique_ptr<AudioDevice> MakeAudioDevice(System& system);
 std::unique_ptr<Media> MakeMedia();
 std::unique_ptr<System> MakeSystem();
+std::unique_ptr<Clock> MakeClock();
 
 /// The folder of the assets, found from where the executable lies; it ends in a slash.
 std::string FindAssetFolder();

@@ -8,6 +8,7 @@
 #include "platform/audio/sound_file.h"
 #include "platform/backends.h"
 #include "platform/owned.h"
+#include "platform/quiet_stderr.h"
 #include "runtime/messages.h"
 
 namespace mossgloom {
@@ -58,6 +59,7 @@ class FreeTypeFace : public FontFace {
 class FileMedia : public Media {
  public:
   Image ReadImage(const std::string& path) override {
+    const QuietStderr quiet;
     OwnedSurface surface(IMG_Load(path.c_str()));
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) Fatal("The picture {0} cannot be read: {1}", path, SDL_GetError());
