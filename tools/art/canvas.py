@@ -6,7 +6,7 @@ Points are written as in SVG, "x,y x,y ...", or given as a list of pairs.
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
-from palette import GLOOM
+from palette import CLEAR, GLOOM
 
 INK = GLOOM[0]
 BAYER = (np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) + 0.5) / 16
@@ -19,7 +19,7 @@ def pairs(points):
 
 
 def rounded(points, closed):
-    """The path with its corners cut off three times over. A doubled point stays sharp."""
+    """The path with its corners cut off three times over. A doubled point stays sharper."""
     for _ in range(3):
         ends = points[1:] + points[:1] if closed else points[1:]
         cut = [(ax + (bx - ax) * t, ay + (by - ay) * t)
@@ -37,7 +37,8 @@ def moved(mask, right, down):
 
 def grown(mask, steps=1):
     for _ in range(steps):
-        mask = mask | moved(mask, 1, 0) | moved(mask, -1, 0) | moved(mask, 0, 1) | moved(mask, 0, -1)
+        sideways = moved(mask, 1, 0) | moved(mask, -1, 0)
+        mask = mask | sideways | moved(mask, 0, 1) | moved(mask, 0, -1)
     return mask
 
 
@@ -58,12 +59,8 @@ def blurred(mask, radius):
     return np.asarray(image.filter(ImageFilter.GaussianBlur(radius))) / 255
 
 
-def mirrored(image):
-    return image.transpose(Image.FLIP_LEFT_RIGHT)
-
-
 class Canvas:
-    def __init__(self, width, height, colour=(0, 0, 0, 0)):
+    def __init__(self, width, height, colour=CLEAR):
         self.width, self.height = width, height
         self.pixels = np.full((height, width, 4), colour, np.uint8)
         self.y, self.x = np.mgrid[:height, :width]
@@ -77,7 +74,8 @@ class Canvas:
         return self.pixels[..., 3] > 0
 
     def box(self, left, top, width, height):
-        return (self.x >= left) & (self.x < left + width) & (self.y >= top) & (self.y < top + height)
+        x, y = self.x - left, self.y - top
+        return (x >= 0) & (x < width) & (y >= 0) & (y < height)
 
     def distance(self, x, y, radius_x, radius_y=None):
         """0 at the point and 1 on the ellipse round it."""
@@ -150,9 +148,6 @@ class Canvas:
         self.fill(mask, colour)
         self.fill(mask & (facing > 0.19), light)
         self.fill(mask & (facing < -0.11), shadow)
-
-    def outline(self, colour=INK):
-        self.fill(grown(self.painted()) & ~self.painted(), colour)
 
     def paste(self, image, left, top):
         layer = Image.new("RGBA", (self.width, self.height))

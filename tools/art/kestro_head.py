@@ -168,7 +168,7 @@ MOODS = (
     (WEARY, BEAK_SHUT, CREST_DROOPING),  # pleading, giving up
     (SIDELONG, BEAK_SHUT, CREST_RESTING),  # changing the subject
     (GRIM, BEAK_SHUT, CREST_DROOPING),  # threats and bitter truths
-    (MOCKING, BEAK_SMIRKING, CREST_RESTING),  # jeers
+    (MOCKING, BEAK_OPEN, CREST_RESTING),  # jeers
     (TIRED, BEAK_SHUT, CREST_RESTING),
     (CHEERFUL, BEAK_OPEN, CREST_RESTING),  # small talk
     (WINKING, BEAK_SMIRKING, CREST_RAISED),  # dares and dry jokes

@@ -54,7 +54,7 @@ def bridge(c, deck, foot):
     c.solid(ring, (STONE[0], STONE[1], STONE[1]), 1)
     angle = np.arctan2(c.y - deck - 42, (c.x + 40) % 80 - 40)
     c.fill(ring & (angle * 30 % 7 < 1), INK)
-    hanging_moss(c, span & ~arches & (c.y < deck + 30) & ~moved(~arches, 0, -1), 5, 22, DIM_MOSS[1:])
+    hanging_moss(c, bottom_edge(span & ~arches) & (c.y < deck + 30), 5, 22, DIM_MOSS[1:])
     c.solid(c.box(0, deck, c.width, 5), STONE[:3], 1)
     moss_over(c, span, 3, 4, DIM_MOSS)
 
@@ -64,11 +64,16 @@ def battle_backdrop():
     c = Canvas(320, 240)
     haze = 1.05 - c.distance(160, 60, 190, 150)
     c.gradient(c.y >= 0, haze, (*GLOOM[1:], MOSS[0]))
+    for offset, radius in ((-29, 3), (0, 14), (26, 2)):  # daylight from a crack in the roof
+        shaft = abs(c.x - 160 - offset * (1 + c.y / 170)) < radius + c.y / 22
+        c.fill(shaft & (c.bands(1.25 - c.y / 110) > 0), MOSS[0])
     rock_columns(c, 1, ((104, 3), (222, 4), (66, 5), (262, 4)), 60, GLOOM[2], GLOOM[3])
     rock_columns(c, 2, ((22, 11), (300, 12)), 56, GLOOM[1], GLOOM[3])
-    for x, radius, height, lean in ((38, 20, 34, 5), (64, 11, 17, 3), (286, 17, 26, -4)):
-        c.stand(mushroom(radius, height, GLOW, lean), x, deck + 1)
-    c.darken(0.55 * (c.pixels[..., 1] > MOSS[0][1]) + 0.2 * (c.pixels[..., 1] > GLOW[1][1]))
+    far = Canvas(c.width, c.height)
+    for x, radius, height, lean in ((36, 20, 34, 5), (66, 11, 17, 3), (286, 17, 24, -4)):
+        far.stand(mushroom(radius, height, DUSK, lean), x, deck + 1)
+    far.darken(0.52)
+    c.paste(far.image(), 0, 0)
     roof(c, 4, 2, 36)
     bridge(c, deck, 186)
     for x, size in ((14, 13), (86, 9), (236, 10), (308, 14)):

@@ -2,8 +2,11 @@
 
 import math
 
-from canvas import INK, Canvas, grown, mirrored, moved, shrunk
+from PIL import ImageOps
+
+from canvas import INK, Canvas, shrunk
 from palette import AMBER, BARK, BONE, DUSK, GLOW, MOSS, RUST, STONE, WHITE
+from pixels import symmetric
 from props import mushroom
 from sprite import Sprite, centre, from_grid
 
@@ -99,6 +102,86 @@ BOOT = """
     kkkkk
 """
 
+# Seen from the front and from behind Tolv is even, so only the left half is drawn.
+TOLV_DOWN = """
+    ...kkk......
+    ..kYfYk.....
+    ..kyYfYk....
+    ...kyyYk....
+    ....kkkyk..k
+    ......kkkkkC
+    .....kCCCCCC
+    ....kCCCCCCC
+    ....kCCppCCC
+    ...kCCpwppCC
+    ....kCppppCC
+    ...kCCCPPCCC
+    ....kcFFCCCr
+    ...kkeccCCCC
+    ..kcCceeeeee
+    ..kcCCCcCCcC
+    ...kceCceCce
+    ....kyeyyeyy
+    ....kYYYffff
+    ....kyYYYYYY
+    ....kbyyyyyy
+    .....kyYYYYY
+    ......kbyyyy
+    .......kkkkk
+"""
+TOLV_UP = """
+    ...kkk......
+    ..kYfYk.....
+    ..kyYfYk....
+    ...kyyYk....
+    ....kkkyk..k
+    ......kkkkkC
+    .....kCCCCCC
+    ....kCCCCCCC
+    ....kCCCCCCC
+    ...kCCCCCCCC
+    ....kcCCCCcC
+    ...kccccCCCc
+    ....keeccccc
+    ....kcCeeeee
+    ....kcCCcCCC
+    .....kkcecCc
+    .......kkkec
+    ..........ky
+    ..........kY
+    .........kyy
+    .........kYY
+    ........kyyy
+    ........kbYY
+    .........kkk
+"""
+TOLV_RIGHT = """
+    ...........kkk....kkk...
+    ..........kYfYk..kYfYk..
+    ..........kyYfYkkYfYyk..
+    ...........kyyYkkYyyk...
+    ............kkykkykk....
+    ..........kkkkkkkkk.....
+    .........kCCCCCCCCCk....
+    ........kCCCCCCCCCCCk...
+    ........kcCCCCCCppCCk...
+    .......kccCCCCCpwppCCk..
+    ........kcCCCCCppppCCk..
+    .......kcccCCCCCPPCCCk..
+    ........keccCCFFCCCrk...
+    ........kkeecccCCCCck...
+    .......kcCCceeeeeeeCck..
+    .......kcCCCCcCCcCCCck..
+    ........kkceCceCceCck...
+    ..........keyyeyyeyyk...
+    .........kyYYYYYfffYk...
+    .........kyyYYYYYYYYk...
+    ........kbbyyyyyyyyyk...
+    .......kyyYYYYYYYYyk....
+    .......kbbyyyyyyybk.....
+    ........kkkkkkkkkk......
+"""
+
 SIGN = """
     ...kkkkk......kk....
     .kkGHGGgkkkkkkGgkkk.
@@ -153,72 +236,58 @@ def dovra(grid, sideways, stride):
     c = Canvas(20, 30)
     boot = from_grid(BOOT, INKS)
     if sideways:
-        c.paste(boot, 9 - stride * 3, 24 - abs(stride))
+        c.paste(boot, 8 + (not stride) - stride * 3, 24 - abs(stride))
         c.darken(0.35)
-        c.paste(boot, 7 + stride * 4, 24)
+        c.paste(boot, 8 - (not stride) + stride * 3, 24)
     else:
-        c.paste(mirrored(boot), 5, 24 - 2 * (stride > 0))
+        c.paste(ImageOps.mirror(boot), 5, 24 - 2 * (stride > 0))
         c.paste(boot, 10, 24 - 2 * (stride < 0))
     c.paste(from_grid(grid, INKS), 0, 2 - abs(stride))
     return c.image()
 
 
-def antenna(c, path, radius):
-    plume = c.stroke(path, 0.3, radius)
-    c.solid(plume, AMBER[2:], 0.7)
-    c.fill(plume & (c.y % 2 == 0) & ~c.stroke(path, 0.3), AMBER[1])
-
-
-def wing(c, root, side, lift):
-    """One wing from the shoulder at `root`, reaching to the left (-1) or the right (1)."""
-    x, y = root
-    outline = ((0, -1), (7, -1 - lift), (11, 6 - lift), (10, 13 - lift), (3, 12), (0, 5))
-    c.solid(c.blob([(x + side * across, y + down) for across, down in outline]), WING, 1)
-    c.fill(c.oval(x + side * 7, y + 7 - lift, 1), AMBER[3])
-    c.fill(c.oval(x + side * 7, y + 7 - lift, 0.2), RUST[1])
+def wing(c, x, y, side, spread):
+    """One wing from the shoulder at (x, y), reaching to the left (-1) or the right (1)."""
+    edge = ((0, 0), (6, -1 - spread), (11 + spread, 6 - spread), (10, 13 - spread), (1, 12), (0, 5))
+    c.solid(c.blob([(x + side * across, y + down) for across, down in edge]), WING, 1)
+    c.fill(c.box(x + side * 7.5 - 0.5, y + 7 - spread, 2, 2), AMBER[3])
 
 
 def tolv(facing, stride):
-    c = Canvas(26, 28)
+    c = Canvas(28, 28)
     step = abs(stride)
-    y = 11 - step  # the middle of the head
     sideways = facing == "right"
-    for x, lead in ((9, stride), (14, -stride)):
-        foot = c.box(x + lead * 2, 24, 3, 3) if sideways else c.box(x, 24 - (lead > 0), 3, 3)
-        c.solid(foot, BARK[1:], 0.6)
-    wings = [((12, y + 1), -1)] if sideways else [((11, y + 1), -1), ((14, y + 1), 1)]
-    if facing == "down":
-        for root, side in wings:
-            wing(c, root, side, step * 2)
-    belly = c.oval(12.5 + sideways, y + 8, 6.5, 5)
-    c.solid(belly, AMBER[2:], 1.5)
-    c.fill(belly & ((c.y - y) % 3 == 2), AMBER[1])
-    if facing != "down":
-        for root, side in wings:
-            wing(c, root, side, step * 2)
-
-    for side in (-1, 1):
-        x = 12.5 + sideways * 2
-        antenna(c, [(x + side * 2, y - 4), (x + side * 3, y - 8), (x + side * 7, y - 7)], 1.2)
-    ruff = c.oval(12.5 + sideways, y + 3, 7, 2.5)
-    ruff |= moved(ruff, 0, 1) & (c.x % 2 == 0)
-    c.solid(ruff | c.oval(12.5 + sideways * 2, y - 1, 6, 4.5), FUR, 1.3)
-    for x in {"down": (8, 15), "right": (16,), "up": ()}[facing]:
-        c.fill(c.box(x, y - 2, 3, 4), DUSK[0])
-        c.fill(c.box(x, y - 2, 1, 1), WHITE)
-        c.fill(c.box(x + (x > 12 and not sideways) * 2 - 1, y + 2, 3, 1), RUST[3])
+    for x, lead in ((10, stride), (15, -stride)):
+        lift = lead > 0
+        c.solid(c.box(x + sideways * lead, 23 - lift, 3, 4), BARK[1:], 0.6)
+    if not sideways:
+        wing(c, 15, 11 - step, 1, step)
+    wing(c, 13 if sideways else 12, 11 - step, -1, step)
+    body = from_grid({"down": TOLV_DOWN, "up": TOLV_UP, "right": TOLV_RIGHT}[facing], INKS)
+    c.paste(body if sideways else symmetric(body), 2, 1 - step)
     return c.image()
+
+
+def antenna(c, side, droop):
+    """A feathered antenna of the portrait."""
+    rib = [(21.5 + side * 4, 13), (21.5 + side * 7, 4 + droop), (21.5 + side * 17, 4 + droop * 2)]
+    comb = c.stroke(rib, 0.3, 3) & ((c.x + side * c.y) % 3 > 0)
+    c.fill(c.stroke(rib, 0.3, 2), AMBER[1])
+    c.fill(comb, AMBER[3])
+    c.fill(c.stroke(rib, 0.5), AMBER[4])
 
 
 def tolv_portrait(mood):
     c = Canvas(44, 44)
-    droop = 5 if mood == "sad" else 0
+    droop = 4 if mood == "sad" else 0
     for side in (-1, 1):
         c.solid(c.oval(21.5 + side * 13, 36, 7, 9), WING)
-        antenna(c, [(21.5 + side * 4, 13), (21.5 + side * 7, 2 + droop),
-                    (21.5 + side * 16, 5 + droop * 2)], 2.6)
-    for x, y in ((9, 35), (34, 35), (15, 38), (28, 38), (21.5, 38)):
-        c.solid(c.oval(x, y, 5, 4), FUR, outline=BONE[0])
+        antenna(c, side, droop)
+        c.fill(c.oval(21.5 + side * 17, 39, 1.5), AMBER[3])
+    c.solid(c.oval(21.5, 42, 12, 6), AMBER[2:])
+    for x in (-3, 3, -2, 2, -1, 1, 0):
+        tuft = c.stroke([(21.5 + x * 3.5, 32), (21.5 + x * 5.5, 41 - abs(x) * 2)], 4, 0.6)
+        c.solid(tuft, FUR, 1, outline=BONE[0])
     face = c.oval(21.5, 23, 15, 11) | c.polygon("17,13 20,8 22,11 25,9 26,13")
     face |= c.polygon("8,22 3,26 7,27 5,31 14,31") | c.polygon("35,22 40,26 36,27 38,31 29,31")
     c.solid(face, (BONE[2], BONE[3], BONE[3]), 2.5, outline=BONE[0])

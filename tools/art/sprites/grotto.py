@@ -5,36 +5,38 @@ import random
 
 from canvas import INK, Canvas, blurred, bottom_edge, grown, moved, shrunk, top_edge
 from floor_plan import FloorPlan, area, placed
-from palette import AMBER, BARK, BONE, DUSK, GLOOM, GLOW, MOSS, RUST, STONE
+from palette import AMBER, BARK, BONE, DUSK, GLOOM, GLOW, MOSS, RUST, STONE, ramp
 from props import (boulder, fern, fireflies, glow_caps, hang_lantern, hanging_moss, jar, masonry,
                    moss_over, mushroom, wall_tops)
 from sprite import Sprite
 
-# '#' rock top, '=' rock face, '~' water, 'o' boulder, 'f' fern, 'm' giant mushroom,
-# 'S' the stairs down to the shop, 'r' their walls, 'D' the way to the hall.
+# '#' rock top, '=' rock face, '~' water, 'o' boulder, 'f' bush, 'm' giant mushroom,
+# 'c' fallen column, 'x' old bones, 'S' the stairs down to the shop, 'r' their walls,
+# 'D' the way to the hall.
 PLAN = FloorPlan("""
     ############################
     ######================######
     ###======================###
     ##========================##
-    ##====m....f~~~~f....m====##
-    ##=m.......~~~~~~........=##
-    ##.........~~~~~~.........##
-    ##..........~~~~o.........##
-    #f........................f#
-    #..........................#
-    #..........................#
+    ##====m...ff~~~~ff...m====##
+    ##=m.......~~~~~~f.......=##
+    ##f........~~~~~~.........##
+    ##..........~~~~o........f##
+    #ff.......................f#
+    #f.xxx.....................#
+    #..xxx.....................#
     #..........................#
     #o.........................#
     ##..................rSSr...#
-    ##..................rSSr..o#
-    ##f......o..........rrrr..##
-    ####....f#o......f.......f##
+    ##.........f...ccc..rSSr..o#
+    ##f......off........rrrr..##
+    ####...ff#of....ff.......f##
     ############f..f############
     #############DD#############
     #############DD#############
 """, walkable=".SD")
 
+MEADOW, = ramp("2b5533")
 DAIS = (450, 128)
 RING = (110, 280)
 
@@ -62,10 +64,11 @@ def ragged(c, kinds, seed):
 def ground(c):
     everywhere = c.y >= 0
     lush = c.noise(1, 44, 30) * 0.75 + c.noise(2, 5, 3) * 0.25
-    c.gradient(everywhere, lush, (GLOOM[3], MOSS[0], MOSS[0], MOSS[1]))
-    tufts = c.specks(3, 0.005)
+    c.gradient(everywhere, lush, (GLOOM[3], MOSS[0], MEADOW, MOSS[1]))
+    tufts = c.specks(3, 0.014) & (c.noise(8, 16) > 0.45)
     c.fill(moved(tufts, 0, 1), GLOOM[3])
     c.fill(tufts | moved(tufts, -1, -1) | moved(tufts, 1, -1) | moved(tufts, 1, -2), MOSS[1])
+    c.fill(moved(tufts, 1, -2) & (lush > 0.55), MOSS[2])
 
     trail = c.oval(280, 212, 58, 30)
     for path in ("280,400 280,330 268,280 280,220", "280,222 210,220 170,268 136,278",
@@ -78,7 +81,7 @@ def ground(c):
     chance = random.Random(2)
     for y in range(130, c.height, 11):
         for x in range(y % 2 * 7, c.width, 15):
-            if trail[y - 4:y + 5, max(0, x - 5):x + 6].all() and chance.random() < 0.6:
+            if trail[y - 4:y + 5, max(0, x - 5):x + 6].all() and chance.random() < 0.85:
                 slab = c.oval(x + chance.randint(-2, 2), y + chance.randint(-1, 1),
                               chance.uniform(2, 5), chance.uniform(1.5, 2.8))
                 c.solid(slab, (STONE[1], STONE[2], STONE[3]), 0.8, outline=BARK[1])
@@ -87,20 +90,22 @@ def ground(c):
     c.fill(flowers, AMBER[4])
 
 
-def cliff(c, face):
+def cliff(c, top):
+    face = ragged(c, "=#", 7) & (c.y < 126)
     c.darken(0.4 * (moved(face, 0, 6) & ~face))
     c.fill(grown(face), INK)
     rock = Canvas(c.width, 130, STONE[0])
     chance = random.Random(3)
     for y in range(120, 0, -15):
-        for x in range(y % 2 * 9, c.width, 19):
-            x, half, drop = x + chance.randint(-4, 4), chance.randint(8, 13), chance.randint(8, 16)
+        for column in range(y % 2 * 9, c.width, 19):
+            x = column + chance.randint(-4, 4)
+            half, foot = chance.randint(8, 13), y + chance.randint(8, 16)
             slab = rock.blob([(x - half, y - 14), (x + half, y - 16), (x + half + 1, y),
-                              (x + half - 4, y + drop), (x - half + 2, y + drop - 3), (x - half, y)])
+                              (x + half - 4, foot), (x - half + 2, foot - 3), (x - half, y)])
             rock.solid(slab, STONE[:3], 2, outline=GLOOM[1])
     c.pixels[:130][face[:130]] = rock.pixels[face[:130]]
-    moss_over(c, face, 5, 9)
-    hanging_moss(c, top_edge(face), 8, 44, MOSS[1:3])
+    hanging_moss(c, top & (c.y < 100), 8, 56, MOSS[1:3])
+    moss_over(c, face & ~top, 5, 7)
 
 
 def pond(c):
@@ -113,15 +118,16 @@ def pond(c):
     c.fill(water & (ripples < 20) & (ripples % 6 < 0.8) & (c.noise(11, 5) > 0.35), GLOW[2])
     fall = (abs(c.x - 280) < 8 + c.y / 22) & (c.y > 18) & (c.y < 92)
     c.fill(grown(fall), GLOW[0])
-    c.gradient(fall, c.noise(12, 1, 14) * 0.8 + c.y / 500, GLOW[1:])
-    c.solid((c.distance(280, 91, 17, 5) < 0.7 + c.noise(13, 2) * 0.5), (*GLOW[2:], BONE[3]), 1, None)
+    c.gradient(fall, c.noise(12, 1, 14) * 0.7 + c.y / 400, GLOW)
+    foam = c.distance(280, 91, 17, 5) < 0.7 + c.noise(13, 2) * 0.5
+    c.solid(foam, (GLOW[2], GLOW[3], GLOW[3]), 1, outline=None)
     for x, y in ((240, 118), (250, 130), (318, 112), (298, 140)):
         c.solid(c.oval(x, y, 5, 2.5) & ~c.line([(x, y), (x + 5, y + 2)]), MOSS[2:], 0.8, GLOW[0])
-    c.glow(280, 96, 86, GLOW[2], 0.14, 70)
+    c.glow(280, 96, 86, GLOW[2], 0.08, 70)
 
 
 def mushroom_ring(c, x, y):
-    """Whoever steps into one ring comes out of the other."""
+    """Whoever steps into the ring comes out on the other spiral stone."""
     c.glow(x, y, 44, DUSK[3], 0.3, 32)
     for step in sorted(range(11), key=lambda step: math.sin(step * math.tau / 11)):
         angle = step * math.tau / 11
@@ -129,61 +135,104 @@ def mushroom_ring(c, x, y):
                 round(y + 3 + 18 * math.sin(angle)))
 
 
-def spiral_stone(c, x, y, shades):
+def spiral_stone(c, x, y):
     disc = c.oval(x, y, 17, 10)
     c.solid(disc | moved(disc, 0, 3), (STONE[0],) * 3)
     c.solid(disc, STONE[1:4], 1, outline=None)
     turns = [(x + step * 0.55 * math.cos(step * 0.6), y + step * 0.32 * math.sin(step * 0.6))
              for step in range(27)]
-    c.fill(c.stroke(turns, 0.4), shades[3])
+    c.fill(c.stroke(turns, 0.4), DUSK[3])
 
 
 def shop_stairs(c):
-    walls = PLAN.mask("r")
-    well = PLAN.mask("S")
-    for step in range(6):
-        tread = well & (c.y >= 260 + step * 7)
-        c.fill(tread, STONE[3])
-        c.fill(top_edge(tread, 2), STONE[1])
-        c.darken(tread * step * 0.16)
-    c.glow(440, 302, 26, AMBER[2], 0.9, 20)
+    """Steps that narrow as they sink towards the shop's lamplight."""
+    walls, well = PLAN.mask("r"), PLAN.mask("S")
+    c.fill(well, GLOOM[1])
+    for step, shade in enumerate((STONE[3], STONE[2], BARK[3], AMBER[1], AMBER[2])):
+        tread = c.box(420 + step * 2, 260 + step * 8, 40 - step * 4, 6)
+        c.fill(tread, shade)
+        c.darken(0.3 * top_edge(tread, 2))
     c.fill(grown(walls), INK)
     masonry(c, walls, 10, 5, (GLOOM[1], STONE[0], STONE[1], STONE[2]))
-    coping = walls & moved(walls, 0, -10)
-    masonry(c, coping, 20, 10, STONE[:4])
-    moss_over(c, walls & (c.noise(2, 16) > 0.4), 4, 4)
+    for left, top, width, height in ((400, 260, 20, 19), (460, 260, 20, 19), (400, 280, 20, 19),
+                                     (460, 280, 20, 19), (400, 300, 26, 9), (427, 300, 26, 9),
+                                     (454, 300, 26, 9)):
+        c.solid(c.box(left, top, width, height), STONE[1:4], 1, outline=STONE[0])
+    moss_over(c, walls & (c.y > 299), 4, 4)
 
-    c.solid(c.box(409, 244, 3, 36), BARK[1:], 0.6)
-    c.solid(c.box(400, 250, 21, 20), BARK[1:], 1)
-    c.stand(jar(10, 14, GLOW[1:]), 410, 268)
-    c.solid(c.box(475, 246, 3, 34) | c.box(466, 246, 10, 2), BARK[1:], 0.6)
-    hang_lantern(c, 467, 248, 258, 48)
+    c.solid(c.box(409, 268, 3, 22), BARK[1:], 0.6)
+    c.solid(c.box(400, 258, 20, 21), (BONE[1], BONE[2], BONE[2]), 1, outline=BARK[1])
+    c.stand(jar(10, 15, RUST[1:]), 410, 277)
+    c.solid(c.box(476, 258, 3, 34) | c.box(466, 258, 10, 2), BARK[1:], 0.6)
+    hang_lantern(c, 467, 260, 270, 40)
+
+
+def fallen_column(c, x, y):
+    for left, length in ((x - 26, 30), (x + 7, 21)):
+        drum = grown(c.box(left + 2, y - 16, length - 4, 12), 2)
+        c.solid(drum, STONE[1:4], 2.5)
+        c.fill(shrunk(drum) & ((c.y - y) % 4 == 0), STONE[1])
+        moss_over(c, drum, left, 5)
+    c.solid(c.box(x - 29, y - 20, 5, 19), STONE[1:4], 1)
+
+
+def old_bones(c, x, y):
+    """The ribs and the skull of one of Kestro's meals."""
+    c.solid(c.oval(x, y - 17, 30, 16), (GLOOM[3], GLOOM[3], MOSS[0]), 2, outline=None)
+    for rib, reach in enumerate((10, 14, 17, 16)):
+        root = x - 24 + rib * 8
+        for side in (-1, 1):
+            path = [(root, y - 21), (root - 3, y - 21 + side * reach * 0.7),
+                    (root + 3, y - 21 + side * reach)]
+            c.solid(c.stroke(path, 1.5, 0.6), BONE[:3], 0.8)
+    spine = c.stroke([(x - 29, y - 19), (x - 10, y - 23), (x + 10, y - 20)], 1, 2.2)
+    c.solid(spine, BONE[1:], 1)
+    c.fill(spine & (c.x % 4 == 0), BONE[0])
+    skull = c.oval(x + 15, y - 20, 8, 7) | c.stroke([(x + 17, y - 18), (x + 27, y - 12)], 5, 2)
+    c.solid(skull, BONE[1:], 1.6)
+    c.fill(c.oval(x + 16, y - 19, 2.4) | c.box(x + 25, y - 14, 2, 1), GLOOM[1])
+    moss_over(c, skull & (c.x < x + 18), 1, 3)
+
+
+def bush(c, x, y):
+    chance = random.Random(x * y)
+    c.darken(0.35 * c.oval(x + 1, y - 3, 12, 5))
+    clumps = [c.oval(x + right + chance.randint(-1, 1), y - up, 5.5, 4.5)
+              for right, up in ((-3, 15), (4, 14), (-6, 8), (6, 8), (0, 6))]
+    c.fill(grown(sum(clumps) > 0), GLOOM[1])
+    for clump in clumps:
+        c.solid(clump, MOSS[1:4], 1.6, outline=None)
+        c.fill(bottom_edge(clump) | clump & c.specks(x, 0.07), MOSS[0])
+    if chance.random() < 0.4:
+        for right, up in ((-5, 12), (3, 15), (5, 8), (-2, 6)):
+            c.fill(c.box(x + right, y - up, 2, 2), RUST[2])
 
 
 def picture():
     c = Canvas(PLAN.width, PLAN.height)
     ground(c)
-    cliff(c, ragged(c, "=#", 7) & (c.y < 126))
+    top = ragged(c, "#", 7)
+    cliff(c, top)
     pond(c)
     for x, y in (DAIS, RING):
-        spiral_stone(c, x, y, DUSK if (x, y) == RING else GLOW)
+        spiral_stone(c, x, y)
     mushroom_ring(c, *RING)
     shop_stairs(c)
-    top = ragged(c, "#", 7)
-    c.darken(0.35 * grown(top, 5))
+    fallen_column(c, *PLAN.spots("c")[1])
+    old_bones(c, *PLAN.spots("x")[4])
+    c.vignette(blurred(top, 22) * 2.4, 0.4)
     wall_tops(c, top)
     c.vignette((c.y - 362) / 36 * ~top, 0.95)
 
     for x, y in PLAN.spots("m"):
-        c.glow(x, y - 34, 48, GLOW[2], 0.22)
-        c.stand(mushroom(15 + x % 7, 28 + x % 9, GLOW, 3 if x < 280 else -3), x, y)
+        c.glow(x, y - 34, 48, DUSK[3], 0.16)
+        c.stand(mushroom(17 + x % 7, 28 + x % 9, DUSK, 3 if x < 280 else -3), x, y)
+        c.stand(fern(11), x - 1, y + 1)
     for x, y in PLAN.spots("o"):
         c.stand(boulder(11, x), x, y + 1)
     for x, y in PLAN.spots("f"):
-        c.solid(c.oval(x, y - 8, 9, 7), MOSS[:3], 2, outline=GLOOM[1])
-        c.stand(fern(15, MOSS[2:]), x, y - 4)
-    for x, y in ((186, 82), (384, 82), (492, 102), (30, 140), (530, 150), (70, 324), (350, 344),
-                 (490, 344)):
+        bush(c, x, y)
+    for x, y in ((186, 82), (384, 82), (492, 102), (34, 118), (532, 140), (100, 346), (420, 346)):
         glow_caps(c, x, y)
     for x in (176, 370):
         hang_lantern(c, x, 22, 50, 44)

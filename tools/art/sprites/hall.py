@@ -2,7 +2,7 @@
 
 from canvas import INK, Canvas, bottom_edge, grown, moved, shrunk, top_edge
 from floor_plan import FloorPlan, area, placed
-from palette import AMBER, BARK, BONE, DUSK, GLOOM, GLOW, MOSS, RUST, STONE
+from palette import AMBER, BARK, BONE, DUSK, GLOOM, GLOW, MOSS, RUST, STONE, ramp
 from props import fern, glow_caps, hang_lantern, hanging_moss, jar, masonry, moss_over, wall_tops
 from sprite import Sprite
 
@@ -25,6 +25,8 @@ PLAN = FloorPlan("""
     #########DD#########
 """, walkable=".D")
 
+FLAGSTONES = (STONE[0], *ramp("2c3a3e"), STONE[1], STONE[2])
+
 CONTROLS = ("* Arrow keys: walk&* Z or ENTER: confirm&* X or SHIFT: cancel{pause}{clear}"
             "* C or CTRL: menu&* F4: fullscreen&* F2: restart{pause}{clear}"
             "* North: the cavern&* South: back to the title")
@@ -33,7 +35,7 @@ INSTANCES = (
     area("trigger_warp", 180, 52, 2, 1, target_room="room_area_0", target_landmark=1),
     area("trigger_warp", 180, 280, 2, 1, target_room="room_menu"),
     placed("hint_landmark", 200, 102, landmark_id=1),
-    placed("char_sign", 236, 160, text=CONTROLS),
+    placed("char_sign", 246, 150, text=CONTROLS),
     placed("char_player", 200, 190),
 )
 
@@ -79,15 +81,16 @@ def urn(c, x, y):
 
 def bench(c, x, y):
     for leg in (x - 16, x + 13):
-        c.solid(c.box(leg, y - 8, 3, 7), BARK[:3], 0.6)
+        c.solid(c.box(leg, y - 26, 3, 25), BARK[:3], 0.6)
     for top in (y - 24, y - 15, y - 11):
         c.solid(c.box(x - 19, top, 38, 4), BARK[1:], 0.8)
 
 
 def basin(c, x, y):
     rim = grown(c.box(x - 14, y - 14, 28, 22), 5)
-    masonry(c, moved(rim, 0, 7) | rim, 8, 4, STONE[:4])
-    c.fill(grown(moved(rim, 0, 7) | rim) & ~(moved(rim, 0, 7) | rim), INK)
+    side = moved(rim, 0, 7)
+    c.fill(grown(side), INK)
+    masonry(c, side, 8, 4, STONE[:4])
     c.solid(rim, STONE[2:], 1)
     water = shrunk(rim, 4)
     c.solid(water, (GLOW[1], GLOW[1], GLOW[0]), 2, outline=STONE[0])
@@ -101,7 +104,7 @@ def basin(c, x, y):
 def picture():
     c = Canvas(PLAN.width, PLAN.height)
     inside = PLAN.mask(".Dubjw")
-    masonry(c, inside, 20, 14, (STONE[0], (44, 58, 62, 255), STONE[1], STONE[2]), 4)
+    masonry(c, inside, 20, 14, FLAGSTONES, 4)
     damp = c.noise(2, 26) * 0.8 + c.noise(3, 4) * 0.2 + c.distance(200, 170, 190, 130) * 0.4
     c.fill(inside & (damp > 0.74) & (c.pixels == STONE[0]).all(axis=2), MOSS[0])
     c.solid(inside & (damp > 0.95), (MOSS[0], MOSS[0], MOSS[1]), 1, outline=None)
@@ -110,7 +113,7 @@ def picture():
     carpet = c.box(184, 84, 32, 216) | c.oval(199.5, 170, 38, 28)
     c.solid(carpet, (RUST[0], RUST[0], RUST[1]), 1)
     c.fill(shrunk(carpet, 2) & ~shrunk(carpet, 3), AMBER[1])
-    lozenge = abs(c.x - 199.5) + abs((c.y + 2) % 24 - 4 - 8)
+    lozenge = abs(c.x - 199.5) + abs((c.y + 10) % 24 - 12)
     c.fill(shrunk(carpet, 5) & (lozenge.astype(int) % 6 == 1) & (lozenge < 9), RUST[1])
     c.fill(shrunk(carpet, 6) & ~shrunk(carpet, 7) & ((c.x + c.y) % 4 < 2), RUST[1])
 

@@ -3,7 +3,7 @@
 The figure's pixels are 2 x 2 on screen; its column 50 is her x and its row 0 the screen's top.
 """
 
-from canvas import INK, Canvas, bottom_edge, moved, shrunk, top_edge
+from canvas import INK, Canvas, bottom_edge, moved, pairs, shrunk, top_edge
 from kestro_head import MOODS, head
 from palette import AMBER, BARK, BONE, DUSK, RUST, STONE
 from sprite import Sprite, centre, enlarged
@@ -19,7 +19,7 @@ def figure():
 def feather(c, path, radius, shades=RUST[1:]):
     """A feather from its root to its tip, with a dark spot near the tip."""
     c.solid(c.stroke(path, radius, 0.7), shades, 1, outline=RUST[0])
-    (root_x, root_y), *_, (tip_x, tip_y) = (map(int, point.split(",")) for point in path.split())
+    (root_x, root_y), *_, (tip_x, tip_y) = pairs(path)
     c.fill(c.box((root_x + tip_x * 2) // 3, (root_y + tip_y * 2) // 3, 2, 1), INK)
 
 
@@ -50,35 +50,36 @@ def cane(c):
     c.fill(bone & (c.y > 79) & (c.y < 86) & ((c.x + c.y) % 3 == 0), RUST[2])
 
 
+def leg(c, thigh_path, shin_path, toes):
+    shin = c.stroke(shin_path, 1.6, 1.2)
+    c.solid(shin, SCALES, 0.8)
+    c.fill(shin & (c.y % 3 == 0), AMBER[1])
+    talons(c, toes, 1.2)
+    thigh = c.stroke(thigh_path, 4.5, 3)
+    c.solid(thigh, BONE[1:])
+    c.fill(shrunk(thigh) & (c.y % 6 < 2) & ((c.x + c.y // 6 * 2) % 4 == 0), RUST[1])
+    c.darken(0.45 * (thigh & (c.y < 88)))
+
+
 def legs():
     c = figure()
     tail(c)
     cane(c)
     c.solid(c.polygon("43,62 57,62 65,101 36,102"), (DUSK[0],) * 3)
-    for shin, thigh, toes in (
-        ("45,96 44,106 43,117", "47,66 45,84 45,98", ("43,117 38,118 35,121", "43,117 47,118 49,121",
-                                                      "43,117 42,121")),
-        ("55,96 56,106 57,117", "53,66 55,84 55,98", ("57,117 53,119 52,121", "57,117 63,118 66,121",
-                                                      "57,117 59,121")),
-    ):
-        shin = c.stroke(shin, 1.6, 1.2)
-        c.solid(shin, SCALES, 0.8)
-        c.fill(shin & (c.y % 3 == 0), AMBER[1])
-        talons(c, toes, 1.2)
-        thigh = c.stroke(thigh, 4.5, 3)
-        c.solid(thigh, BONE[:3])
-        c.fill(shrunk(thigh) & (c.y % 6 < 2) & ((c.x + c.y // 6 * 2) % 4 == 0), BARK[2])
-        c.darken(0.45 * (thigh & (c.y < 75 + c.x % 2)))
+    leg(c, "47,66 45,84 45,98", "45,96 44,106 43,117",
+        ("43,117 38,118 35,121", "43,117 47,118 49,121", "43,117 42,121"))
+    leg(c, "53,66 55,84 55,98", "55,96 56,106 57,117",
+        ("57,117 53,119 52,121", "57,117 63,118 66,121", "57,117 59,121"))
 
     # The skirts start well above the belt, so that no gap opens as her body rises.
-    left = c.polygon("42,60 50,60 49,70 45,86 42,106 39,102 36,107 33,102 29,105 32,90 38,72")
-    right = c.polygon("50,60 58,60 63,72 67,88 71,103 66,101 64,106 61,102 58,105 55,86 50,70")
+    left = c.polygon("42,60 50,60 50,78 45,90 42,106 39,102 36,107 33,102 29,105 32,90 38,72")
+    right = c.polygon("50,60 58,60 63,72 67,88 71,103 66,101 64,106 61,102 58,105 55,90 50,78")
     for skirt in (right, left):
         c.solid(skirt, COAT, 2.2)
     for fold in ("42,72 38,86 36,103 39,88", "58,76 61,88 64,102 63,88"):
         c.fill(c.polygon(fold), DUSK[0])
-    c.fill(c.line("43,74 41,85 39,99") | c.line("57,79 59,90 61,99"), DUSK[2])
-    c.fill(c.line("49,68 45,86 42,105") | c.line("51,71 55,86 58,104"), AMBER[1])
+    c.fill(c.line("44,74 41,85 39,99") | c.line("57,79 59,90 61,99"), DUSK[2])
+    c.fill(c.line("50,66 50,78 45,90 42,105") | c.line("51,80 55,90 58,104"), AMBER[1])
     return c
 
 
@@ -100,7 +101,8 @@ def arm_raised(c):
     for path in ("68,55 68,72", "71,55 75,72", "73,54 81,68", "75,51 85,61", "77,48 86,53"):
         feather(c, path, 2.6)
     c.solid(c.stroke("64,42 70,56 72,57 78,46", 4, 3), COAT)
-    talons(c, ("78,42 75,41 74,38", "79,41 77,37 78,34", "80,41 82,37 82,34", "81,42 84,41 85,38"), 1)
+    fingers = ("78,42 75,41 74,38", "79,41 77,37 78,34", "80,41 82,37 82,34", "81,42 84,41 85,38")
+    talons(c, fingers, 1)
     c.solid(c.oval(79, 42, 2.2), SCALES, 1, outline=None)
     c.solid(c.stroke("75,44 81,46", 1.4), DUSK[1:], 1)
 

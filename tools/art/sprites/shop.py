@@ -10,6 +10,7 @@ from sprite import Sprite
 COUNTER = 106
 PRESERVES = (AMBER[1:4], GLOW[1:], RUST[1:], MOSS[2:], DUSK[1:])
 SKIN = MOSS[1:4]
+WOOL = GLOW[:3]
 
 
 def shelf(c, left, right, y, chance):
@@ -52,7 +53,7 @@ def room():
     c.solid(counter, (BARK[2], BARK[3], AMBER[2]), 1)
     c.fill(counter & (c.noise(4, 26, 1) > 0.72) & (c.y > COUNTER + 1), BARK[2])
     c.fill(c.y >= 117, BARK[1])
-    c.stand(jar(16, 24, GLOW[1:]), 84, COUNTER + 7)
+    c.stand(jar(14, 16, AMBER[2:]), 88, COUNTER + 8)
     glow_caps(c, 22, COUNTER + 5, 5)
     for x, count in ((232, 4), (240, 2), (226, 1)):
         for coin in range(count):
@@ -62,12 +63,15 @@ def room():
 
 def toad():
     c = Canvas(116, 104)
-    c.solid(c.blob("26,44 90,44 106,74 104,96 104,96 12,96 12,96 10,74") & (c.y < 92), RUST[:3], 5)
-    shawl = c.painted() & ~bottom_edge(c.painted())
+    shawl = c.blob("26,44 90,44 106,74 104,96 104,96 12,96 12,96 10,74") & (c.y < 92)
+    c.solid(shawl, WOOL, 5)
     c.fill(shrunk(shawl, 2) & ((c.y + abs(c.x % 8 - 4)) % 12 == 0), AMBER[2])
     belly = c.oval(58, 86, 21, 26) & (c.y < 92)
-    c.solid(belly, BONE[:3], 4)
-    c.fill(shrunk(belly, 3) & ((c.y + (c.x - 58) ** 2 // 90) % 6 == 0), BONE[1])
+    c.solid(belly, BONE[1:], 3)
+    c.fill(belly & c.oval(58, 58, 30, 15), BONE[1])
+    c.solid(c.stroke("43,68 52,78 58,80 64,78 73,68", 0.3), (BARK[2],) * 3, outline=None)
+    key = c.oval(58, 81, 2) | c.box(58, 83, 1, 6) | c.dots("59,86 60,86 59,88 60,88")
+    c.solid(key & ~c.dots("58,81"), AMBER[2:], 0.6, outline=AMBER[0])
 
     face = c.blob("30,24 58,20 86,24 98,46 90,64 58,70 26,64 18,46")
     face |= c.oval(38, 25, 12) | c.oval(78, 25, 12)
@@ -102,7 +106,7 @@ def toad():
     # His arms rest on the counter, which is part of the room behind him.
     for side in (-1, 1):
         c.solid(c.stroke([(58 + side * 40, 72), (58 + side * 50, 93), (58 + side * 28, 93)], 7, 5),
-                RUST[:3], 2.5)
+                WOOL, 2.5)
         hand = c.oval(58 + side * 23, 93, 5, 4)
         for reach, y in ((11, 90), (10, 96), (16, 100)):
             hand |= c.stroke([(58 + side * 22, 93), (58 + side * reach, y)], 1.2)
