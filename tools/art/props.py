@@ -71,7 +71,8 @@ def fern(size, shades=MOSS[1:4]):
         path = [(x, y), (x + across * size * 0.35, y - up * size * 1.15),
                 (x + across * size, y - up * size * 0.85)]
         rib = c.stroke(path, 0.3)
-        frond = c.stroke(path, size / 7, 0.5) & (((c.x + c.y) % 2 == 0) | grown(rib) & (c.y > y - 4))
+        leaflets = ((c.x + c.y) % 2 == 0) | grown(rib) & (c.y > y - 4)
+        frond = c.stroke(path, size / 7, 0.5) & leaflets
         c.fill(moved(frond | rib, 0, 1), MOSS[0])
         c.fill(frond, shades[0])
         c.fill(rib, shades[1])

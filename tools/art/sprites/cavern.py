@@ -122,8 +122,9 @@ def border():
     """Masonry round the game's picture, which covers (80, 15) to (400, 255) of these pixels."""
     c = Canvas(480, 270)
     masonry(c, c.y >= 0, 20, 10, DIM_STONE)
-    for seed, y in enumerate((0, 70, 160, 220)):
-        moss_over(c, (c.y >= y + 1) & (c.noise(seed, 28, 900) > 0.4), seed, 7, DIM_MOSS)
+    for seed, y in enumerate((60, 200)):
+        c.solid(c.box(0, y, c.width, 5), STONE[:3], 1)
+        moss_over(c, c.y >= y, seed, 6, DIM_MOSS)
     hanging_moss(c, c.y < 2, 6, 70, MOSS[:2])
     for x in (38, 441):
         niche = c.oval(x, 104, 17) | c.box(x - 17, 104, 35, 46)

@@ -201,8 +201,8 @@ def bush(c, x, y):
               for right, up in ((-3, 15), (4, 14), (-6, 8), (6, 8), (0, 6))]
     c.fill(grown(sum(clumps) > 0), GLOOM[1])
     for clump in clumps:
-        c.solid(clump, MOSS[1:4], 1.6, outline=None)
-        c.fill(bottom_edge(clump) | clump & c.specks(x, 0.07), MOSS[0])
+        c.solid(clump, MOSS[:3], 1.6, outline=None)
+        c.fill(bottom_edge(clump) | clump & c.specks(x, 0.07), GLOOM[3])
     if chance.random() < 0.4:
         for right, up in ((-5, 12), (3, 15), (5, 8), (-2, 6)):
             c.fill(c.box(x + right, y - up, 2, 2), RUST[2])
@@ -232,7 +232,7 @@ def picture():
         c.stand(boulder(11, x), x, y + 1)
     for x, y in PLAN.spots("f"):
         bush(c, x, y)
-    for x, y in ((186, 82), (384, 82), (492, 102), (34, 118), (532, 140), (100, 346), (420, 346)):
+    for x, y in ((186, 82), (384, 82), (492, 102), (48, 116), (522, 132), (100, 346), (420, 346)):
         glow_caps(c, x, y)
     for x in (176, 370):
         hang_lantern(c, x, 22, 50, 44)

@@ -1,6 +1,6 @@
 """The hall between the title and the cavern: its picture and its room file."""
 
-from canvas import INK, Canvas, bottom_edge, grown, moved, shrunk, top_edge
+from canvas import INK, Canvas, bottom_edge, grown, moved, shrunk
 from floor_plan import FloorPlan, area, placed
 from palette import AMBER, BARK, BONE, DUSK, GLOOM, GLOW, MOSS, RUST, STONE, ramp
 from props import fern, glow_caps, hang_lantern, hanging_moss, jar, masonry, moss_over, wall_tops

@@ -2,8 +2,8 @@
 
 import random
 
-from canvas import INK, Canvas, bottom_edge, grown, moved, shrunk, top_edge
-from palette import AMBER, BARK, BONE, DUSK, GLOOM, GLOW, MOSS, RUST, STONE
+from canvas import INK, Canvas, bottom_edge, grown, moved, shrunk
+from palette import AMBER, BARK, BONE, DUSK, GLOOM, GLOW, MOSS, RUST
 from props import glow_caps, hang_lantern, hanging_moss, jar, masonry, mushroom
 from sprite import Sprite
 
@@ -38,7 +38,8 @@ def room():
             shelf(c, left, right, y, chance)
 
     roots = c.y < 0
-    for path, radius in (("-4,2 40,10 80,0 130,6 160,-2", 5), ("324,4 280,10 240,0 190,6 160,-2", 5),
+    for path, radius in (("-4,2 40,10 80,0 130,6 160,-2", 5),
+                         ("324,4 280,10 240,0 190,6 160,-2", 5),
                          ("0,0 5,40 -2,80 4,120", 5), ("320,0 314,44 322,84 316,120", 5),
                          ("84,2 98,12 94,26", 2.5), ("236,2 222,12 226,24", 2.5)):
         roots |= c.stroke(path, radius, radius * 0.4)
