@@ -1,0 +1,7 @@
+#include "app/set_up.h"
+
+namespace mossgloom {
+
+void WireFight() {}
+
+}  // namespace mossgloom

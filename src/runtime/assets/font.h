@@ -1,0 +1,40 @@
+// A font: our own sheet for printable ASCII, an installed font for the rest, or both.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/asset_ids.h"
+#include "runtime/backend/media.h"
+
+namespace mossgloom {
+
+struct Glyph {
+  int advance = 0;
+  int sheet_frame = -1;  ///< its frame of the sheet; -1 when it is `image`
+  Vec2 offset{};         ///< from the pen, at the top of the line, to the image's top left
+  Image image{};
+  bool missing = false;  ///< it stands in for a character that the font lacks
+};
+
+class Font {
+ public:
+  static constexpr char32_t kFirstOnSheet = U' ';
+
+  /// Stays valid as long as the font.
+  const Glyph& GlyphOf(char32_t character) const;
+
+  int line_height = 0;
+  SpriteId sheet = kNoSprite;
+  std::vector<int> sheet_advances;  ///< one for each frame of the sheet
+  std::shared_ptr<FontFace> face;
+  int baseline = 0;  ///< of the face, from the top of the line
+
+ private:
+  Glyph MakeGlyph(char32_t character) const;
+
+  mutable std::unordered_map<char32_t, Glyph> _glyphs;
+};
+
+}  // namespace mossgloom

@@ -1,0 +1,132 @@
+#include "runtime/draw/canvas.h"
+
+#include <algorithm>
+
+#include "runtime/draw/draw.h"
+#include "runtime/game.h"
+
+namespace mossgloom {
+namespace {
+
+Vertex MakeVertex(Vec2 position, Vec2 uv, Pixel color) {
+  return {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(uv.x),
+          static_cast<float>(uv.y), color};
+}
+
+Rect WholePixels(const Rect& box) {
+  return {std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)};
+}
+
+/// Halves go up. The small extra sends both edges of a box at a half position the same way.
+double Snap(double coordinate) { return std::floor(coordinate + 0.5001); }
+
+}  // namespace
+
+Canvas& CurrentCanvas() { return *CurrentGame().host.canvas; }
+
+Canvas::Canvas(Renderer& renderer, Media& media, const Assets& assets)
+    : textures(renderer, media, assets), _renderer(renderer) {
+  for (const ShaderId shader : assets.shaders.Ids()) {
+    renderer.LoadShader(shader, assets.shaders.Name(shader), assets.shaders[shader]);
+  }
+}
+
+void Canvas::BeginFrame(Size window_size, bool show) {
+  _muted = !show || !_renderer.Draws();
+  _renderer.SetWindowSize(window_size);
+  // What the window holds after a picture was presented is not defined.
+  _targets[kWindowSurface] = {.size = window_size, .drawn = Rect::Of(window_size)};
+}
+
+void Canvas::Quad(const TextureRegion& region, const Rect& box, const Transform& place,
+                  const QuadColors& colors) {
+  if (_muted) return;
+  const auto is_clear = [](Pixel color) { return color.alpha == 0; };
+  if (state.paint.blend == Blend::Normal && std::all_of(colors.begin(), colors.end(), is_clear)) {
+    return;
+  }
+  const Transform transform = state.transform * place;
+  std::array<Vec2, 4> corners = box.Corners();
+  for (Vec2& corner : corners) {
+    corner = transform(corner);
+    // Between pixels, nearest sampling would double some rows of a picture and drop others.
+    if (transform.IsUpright()) corner = {Snap(corner.x), Snap(corner.y)};
+  }
+  if (!Prepare(region.texture, Rect::Around(corners))) return;
+  const std::array<Vec2, 4> uv = region.uv.Corners();
+  for (const int i : {0, 1, 2, 0, 2, 3})
+    _vertices.push_back(MakeVertex(corners[i], uv[i], colors[i]));
+}
+
+void Canvas::Triangles(std::span<const ColoredPoint> corners) {
+  if (_muted) return;
+  const TextureRegion& white = textures.White();
+  for (; corners.size() >= 3; corners = corners.subspan(3)) {
+    const std::array points{state.transform(corners[0].position),
+                            state.transform(corners[1].position),
+                            state.transform(corners[2].position)};
+    if (!Prepare(white.texture, Rect::Around(points))) continue;
+    for (const int i : {0, 1, 2}) {
+      _vertices.push_back(MakeVertex(points[i], {white.uv.left, white.uv.top},
+                                     Pixel::Of(corners[i].color, corners[i].alpha)));
+    }
+  }
+}
+
+bool Canvas::Prepare(TextureId texture, const Rect& bounds) {
+  Target& target = _targets.at(state.target);
+  const Rect touched = WholePixels(bounds).Intersection(Rect::Of(target.size));
+  if (touched.IsEmpty()) return false;
+  target.drawn = target.drawn.Union(touched);
+
+  const Batch batch{target.texture, texture, state.paint};
+  if (batch != _batch) Flush();
+  _batch = batch;
+  return true;
+}
+
+void Canvas::Clear(SurfaceId surface, Pixel color) {
+  if (_muted) return;
+  Target& target = _targets.at(surface);
+  const Rect area = color == target.background ? target.drawn : Rect::Of(target.size);
+  if (area.IsEmpty()) return;
+  Flush();
+  _renderer.Clear(target.texture, area, color);
+  target.background = color;
+  target.drawn = {};
+}
+
+void Canvas::Flush() {
+  if (_vertices.empty()) return;
+  _renderer.Draw(_batch, _vertices);
+  _vertices.clear();
+}
+
+SurfaceId Canvas::CreateSurface(Size size) {
+  const SurfaceId surface{++_surfaces_made};
+  _targets[surface] = {_renderer.CreateTexture(size), size};
+  return surface;
+}
+
+void Canvas::FreeSurface(SurfaceId surface) {
+  if (!HasSurface(surface)) return;
+  Flush();
+  _renderer.DestroyTexture(_targets.at(surface).texture);
+  _targets.erase(surface);
+}
+
+TextureRegion Canvas::RegionOf(SurfaceId surface) const {
+  return {_targets.at(surface).texture, {0, 0, 1, 1}};
+}
+
+Rect Canvas::VisibleArea(SurfaceId surface) const {
+  const Target& target = _targets.at(surface);
+  return target.background.alpha == 0 ? target.drawn : Rect::Of(target.size);
+}
+
+Image Canvas::Read(SurfaceId surface) {
+  Flush();
+  return _renderer.Read(_targets.at(surface).texture);
+}
+
+}  // namespace mossgloom

@@ -1,0 +1,115 @@
+#include "runtime/draw/draw.h"
+
+#include <vector>
+
+#include "runtime/draw/canvas.h"
+
+namespace mossgloom {
+namespace {
+
+constexpr int kCircleStepDegrees = 10;
+
+bool IgnoresTransparency(const Paint& paint) {
+  return paint.shader == kNoShader &&
+         (paint.blend == Blend::Normal || paint.blend == Blend::Add ||
+          (paint.blend == Blend::Subtract && paint.channels == Channels::AlphaOnly));
+}
+
+void DrawSurface(SurfaceId surface, Rect part, const Transform& place, double alpha) {
+  Canvas& canvas = CurrentCanvas();
+  const Size size = canvas.SizeOf(surface);
+  const bool skips = IgnoresTransparency(canvas.state.paint);
+  part = part.Intersection(skips ? canvas.VisibleArea(surface) : Rect::Of(size));
+  if (part.IsEmpty()) return;
+  canvas.Quad(canvas.RegionOf(surface).Part(part, size), part, place, Pixel::Of(kWhite, alpha));
+}
+
+}  // namespace
+
+void Draw_Sprite(SpriteId sprite, double x, double y, const SpriteStyle& style) {
+  Canvas& canvas = CurrentCanvas();
+  if (canvas.IsMuted() || !Sprite_Exists(sprite)) return;
+  const Sprite& shape = Sprite_Get(sprite);
+  const TextureRegion& frame = canvas.textures.Frame(sprite, shape.FrameAt(style.frame));
+  const Transform place = Transform::Place({x, y}, style.angle);
+
+  const double width = shape.size.width;
+  const std::array cuts{0.0, shape.slice, width - shape.slice, width};
+  for (const int i : {0, 1, 2}) {
+    const Rect part{cuts[i], 0, cuts[i + 1], static_cast<double>(shape.size.height)};
+    if (part.IsEmpty()) continue;
+    canvas.Quad(frame.Part(part, shape.size), shape.Stretch(part, {style.scale_x, style.scale_y}),
+                place, Pixel::Of(style.color, style.alpha));
+  }
+}
+
+void Draw_SpriteStretched(SpriteId sprite, const Rect& box, double alpha) {
+  Canvas& canvas = CurrentCanvas();
+  if (canvas.IsMuted() || !Sprite_Exists(sprite)) return;
+  canvas.Quad(canvas.textures.Frame(sprite, 0), box, {}, Pixel::Of(kWhite, alpha));
+}
+
+void Sprite_ReleaseTexture(SpriteId sprite) {
+  if (!Sprite_Exists(sprite)) return;
+  CurrentCanvas().Flush();
+  CurrentCanvas().textures.Release(sprite);
+}
+
+void Draw_Rect(const Rect& box, Color color, double alpha) {
+  Canvas& canvas = CurrentCanvas();
+  canvas.Quad(canvas.textures.White(), box, {}, Pixel::Of(color, alpha));
+}
+
+void Draw_RoundRect(const Rect& box, double radius, Color color, double alpha) {
+  if (CurrentCanvas().IsMuted()) return;
+  const Rect centres{box.left + radius, box.top + radius, box.right - radius, box.bottom - radius};
+  std::vector<ColoredPoint> outline;
+  double arc_start = 180;
+  for (const Vec2 centre : centres.Corners()) {
+    for (int turn = 0; turn <= 90; turn += kCircleStepDegrees) {
+      outline.push_back({centre + Polar(radius, arc_start - turn), color, alpha});
+    }
+    arc_start -= 90;
+  }
+  Draw_TriangleFan(outline);
+}
+
+void Draw_Line(Vec2 from, Vec2 to, Color color, double width) {
+  Canvas& canvas = CurrentCanvas();
+  if (canvas.IsMuted()) return;
+  canvas.Quad(canvas.textures.White(), {0, -width / 2, Distance(from, to), width / 2},
+              Transform::Place(from, Direction(from, to)), Pixel::Of(color, 1));
+}
+
+void Draw_CircleOutline(Vec2 centre, double radius, Color color) {
+  for (int angle = 0; angle < 360; angle += kCircleStepDegrees) {
+    Draw_Line(centre + Polar(radius, angle), centre + Polar(radius, angle + kCircleStepDegrees),
+              color);
+  }
+}
+
+void Draw_Triangles(std::span<const ColoredPoint> corners) { CurrentCanvas().Triangles(corners); }
+
+void Draw_TriangleFan(std::span<const ColoredPoint> corners) {
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    Draw_Triangles(std::array{corners[0], corners[i - 1], corners[i]});
+  }
+}
+
+void Draw_Surface(SurfaceId surface, double x, double y) {
+  if (!Surface_Exists(surface)) return;
+  Draw_SurfacePart(surface, Rect::Of(CurrentCanvas().SizeOf(surface)), {x, y});
+}
+
+void Draw_SurfacePart(SurfaceId surface, const Rect& part, Vec2 offset) {
+  if (Surface_Exists(surface)) DrawSurface(surface, part, Transform::Place(offset), 1);
+}
+
+void Draw_SurfaceStretched(SurfaceId surface, const Rect& box, double alpha) {
+  if (!Surface_Exists(surface)) return;
+  const Rect whole = Rect::Of(CurrentCanvas().SizeOf(surface));
+  const Vec2 scale{box.Width() / whole.Width(), box.Height() / whole.Height()};
+  DrawSurface(surface, whole, Transform::Place({box.left, box.top}, 0, scale), alpha);
+}
+
+}  // namespace mossgloom

@@ -1,0 +1,49 @@
+// Where sprites and glyphs lie in texture memory.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/assets/assets.h"
+#include "runtime/backend/renderer.h"
+
+namespace mossgloom {
+
+struct TextureRegion {
+  TextureId texture{};
+  Rect uv;
+
+  /// The region of a part of a picture, when this is the region of the whole.
+  TextureRegion Part(const Rect& part, Size whole) const;
+};
+
+/// Small sprites, glyphs and plain colour share atlas pages, so that they are drawn in one batch.
+/// A large sprite has a texture of its own, from its first use until it is released.
+class TextureStore {
+ public:
+  /// Reads every picture once, so that a damaged one is found at the start.
+  TextureStore(Renderer& renderer, Media& media, const Assets& assets);
+
+  const TextureRegion& White() const { return _white; }
+  const TextureRegion& Frame(SpriteId sprite, int frame);
+  const TextureRegion& Of(const Glyph& glyph);
+  void Release(SpriteId sprite);
+
+ private:
+  Image ReadStrip(const Sprite& sprite);
+  void Upload(SpriteId id, const Image& strip);
+  TextureRegion Pack(const Image& image);
+
+  Renderer& _renderer;
+  Media& _media;
+  const Assets& _assets;
+  TextureRegion _white;
+  std::vector<std::vector<TextureRegion>> _frames;  ///< by sprite; empty while it is not loaded
+  std::unordered_map<const Glyph*, TextureRegion> _glyphs;
+
+  // The newest page is filled shelf by shelf, from its top left.
+  TextureId _page{};
+  int _shelf_x = 0, _shelf_y = 0, _shelf_height = 0;
+};
+
+}  // namespace mossgloom
