@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <utility>
 
 #include "platform/audio/loopback.h"
 #include "runtime/numbers.h"
+#include "support/test_game.h"
 
 namespace mossgloom {
 namespace {
@@ -26,11 +26,9 @@ struct Heard {
 class AudioTest : public testing::TestWithParam<std::string> {
  protected:
   AudioTest() {
-    std::filesystem::create_directories(_folder);
     Load(kTones, "tones." + GetParam(), kLevel);
     Load(kHush, "hush.wav", 0);
   }
-  ~AudioTest() override { std::filesystem::remove_all(_folder); }
 
   /// Lets time pass, with as few updates as a device may be given.
   Heard Listen(double seconds, bool update = true) {
@@ -70,15 +68,14 @@ class AudioTest : public testing::TestWithParam<std::string> {
     info.channels = 1;
     info.format = name.ends_with(".ogg") ? SF_FORMAT_OGG | SF_FORMAT_VORBIS
                                          : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    const std::string path = _folder / name;
+    const std::string path = _folder.path + name;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     sf_write_double(file, samples.data(), samples.size());
     sf_close(file);
     audio.Load(sound, path);
   }
 
-  const std::filesystem::path _folder =
-      std::filesystem::temp_directory_path() / ("mossgloom-audio-" + std::to_string(getpid()));
+  TemporaryFolder _folder;
 };
 
 TEST_P(AudioTest, GainPitchPauseAndSeekAreHeard) {
