@@ -69,7 +69,7 @@ void Game::RunContactEvents() {
     if (Collision_IsOutside(it, room_area)) it.OnOutsideRoom();
     if (!it.collides_with) return;
     for (Instance& other : Instance_All(*it.collides_with)) {
-      if (it.Exists() && Collision_Overlap(it, other)) it.OnCollision(other);
+      if (it.Exists() && &other != &it && Collision_Overlap(it, other)) it.OnCollision(other);
     }
   });
 }
