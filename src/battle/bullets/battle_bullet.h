@@ -21,9 +21,13 @@ enum class BulletType {
 
 class battle_bullet : public Instance {
   OBJECT_TYPE(battle_bullet, Instance, FIELD(type), FIELD(angle), FIELD(rotate),
-              FIELD(auto_destroy), FIELD(_x), FIELD(_y), FIELD(_angle));
+              FIELD(auto_destroy), FIELD(follow_x), FIELD(follow_y), FIELD(follow_angle), FIELD(_x),
+              FIELD(_y), FIELD(_angle));
 
  public:
+  // The arena shows its surface at depth -600, between these two.
+  static constexpr double kDepthInside = -500, kDepthOut = -800;
+
   void OnCreate() override;
   void OnBeginStep() override;
   void OnStep() override;
@@ -35,6 +39,12 @@ class battle_bullet : public Instance {
   virtual void OnHit(battle_soul& soul);
   /// The turn has ended.
   virtual void OnDismiss() { Destroy(); }
+
+  /// Sets `out` and the depth that goes with it, so that the very next draw shows it.
+  void SetOut(bool over_arena) {
+    out = over_arena;
+    depth = out ? kDepthOut : kDepthInside;
+  }
 
   BulletType type = BulletType::White;
   bool out = false;  ///< drawn over the arena, not clipped to its open area
@@ -53,8 +63,41 @@ class battle_bullet : public Instance {
   double center_x = 0, center_y = 0;  ///< the followed point when following began
   double _x = 0, _y = 0, _angle = 0;  ///< its place and turn in the followed frame
   bool processed = false;             ///< following has begun
+
+ protected:
+  /// Starts the lifetime if this is the first begin step, and tells whether it is.
+  bool BeginLife();
+  /// The begin step's share of follow mode, whether that is on or off.
+  void Follow();
+
+  void TouchSoul();
+  /// A yellow bullet and a yellow soul's shot destroy each other.
+  void TouchShot();
+  /// What a touch of a bone or a beam costs or gives, by its type.
+  void ApplyKarma() const;
+  /// Takes the colour of its type.
+  void Tint();
+
+  Vec2 _drift;  ///< its speed before it began to follow, which goes on moving (_x, _y)
+
+ private:
+  void ReadFollowTarget();
+
+  bool _begun = false;
+  Timer _lifetime{*this, [this] { Destroy(); }};
+};
+
+/// A plain bullet, for trying the hit chain.
+class battle_bullet_test : public battle_bullet {
+  OBJECT_TYPE(battle_bullet_test, battle_bullet);
+
+ public:
+  void OnCreate() override;
 };
 
 bool Battle_IsBulletValid(const ObjectRef& object);
+
+/// The turn of something that is followed: its `angle` field, or else its drawn rotation.
+double FollowedAngle(Instance& target);
 
 }  // namespace mossgloom
