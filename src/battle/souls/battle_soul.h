@@ -7,10 +7,12 @@ namespace mossgloom {
 
 class battle_bullet;
 
+inline constexpr double kSoulDepth = -900;
+
 /// Keeps itself out of walls and inside the open area, counts invincibility, catches death and
 /// tells the bullets whether it moved. A mode adds its own movement.
 class battle_soul : public Instance {
-  OBJECT_TYPE(battle_soul, Instance);
+  OBJECT_TYPE(battle_soul, Instance, FIELD(moveable), FIELD(_inv), FIELD(dir), FIELD(canying));
 
  public:
   void OnCreate() override;
@@ -22,6 +24,11 @@ class battle_soul : public Instance {
   virtual void OnBulletTouch(battle_bullet& bullet);
   /// Invincibility, the hurt sound and a shake. What the hit costs is the bullet's affair.
   virtual void OnHurt();
+  /// Whether it is falling onto a platform, standing on it or riding it: that is no contact.
+  virtual bool IsBorneBy(const Instance& /*platform*/) const { return false; }
+
+  /// Whether the player steers it now: during the turn, while it is `moveable`.
+  bool IsSteered() const;
 
   /// Hands its place on screen and its colour to the game-over room, and goes there.
   void GoToGameOver() const;
@@ -30,6 +37,16 @@ class battle_soul : public Instance {
   double _inv = 0;       ///< frames of invincibility left
   double dir = 0;        ///< the blue soul's gravity, the orange soul's heading
   bool canying = false;  ///< "afterimage": the red and the blue soul leave a trail
+
+ protected:
+  // The parts of the end step, for modes that put their own together.
+  void CatchDeath() const;
+  void ReportMoving() const;
+  /// Since the start of the frame, for whatever reason.
+  bool HasMoved() const { return !Near(x, previous_position.x) || !Near(y, previous_position.y); }
+
+ private:
+  void CountInvincibility();
 };
 
 /// Replaces the soul by one of another mode, in the same place. False for a type that is no soul.
