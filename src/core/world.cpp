@@ -4,10 +4,15 @@
 #include "core/asset_names.h"
 #include "core/globals.h"
 #include "core/input.h"
+#include "core/items/items.h"
 #include "core/links.h"
+#include "core/mobilekey.h"
+#include "core/music.h"
+#include "core/player/player.h"
 #include "core/screen/border.h"
 #include "core/screen/camera.h"
 #include "core/screen/fader.h"
+#include "core/storage/storages.h"
 #include "runtime/control.h"
 #include "runtime/draw/screen.h"
 #include "runtime/input/input.h"
@@ -31,6 +36,7 @@ constexpr std::pair<InputId, int> kKeyBindings[] = {
 
 void ToggleDebug() {
   Sound_Play(snd_ding);
+  Player_Heal(99);
   Global().debug = Global().debug == 0 ? 1 : 0;
 }
 
@@ -56,7 +62,10 @@ void world::OnGameStart() {
   links.shop_init();
   Input_Init();
   for (const auto& [input, key] : kKeyBindings) Input_Bind(input, InputType::Keyboard, 0, key);
+  Item_Init();
+  Storage_Init();
   links.encounter_init();
+  BGM_Init();
   links.dialog_init();
   Game_SetSpeed(kFramesPerSecond);
 
@@ -69,11 +78,16 @@ void world::OnGameStart() {
   Room_GotoNext();
 }
 
-// A room is kept for one visit to a battle or a shop, and no longer.
-void world::OnRoomStart() { Room_SetPersistent(false); }
+void world::OnRoomStart() {
+  // A room is kept for one visit to a battle or a shop, and no longer.
+  Room_SetPersistent(false);
+  // The touch keys of a room that is kept get no clean-up.
+  MobileKey_ReleaseAll();
+}
 
 void world::OnStep() {
   Anim_Step();
+  BGM_Step();
   CountPlayTime();
   SkipFrames();
   AnswerGlobalKeys();
@@ -82,6 +96,7 @@ void world::OnStep() {
 void world::CountPlayTime() {
   if (++_time < kFramesPerSecond) return;
   _time = 0;
+  Storage_SetStaticFlag("time", Storage_GetStaticFlag("time") + 1);
 }
 
 void world::SkipFrames() {
@@ -94,6 +109,8 @@ void world::OnGameEnd() {
   const auto& links = Service<CoreLinks>();
   Anim_Uninit();
   links.dialog_uninit();
+  Item_Uninit();
+  Storage_Uninit();
   links.encounter_uninit();
   Input_Uninit();
 }

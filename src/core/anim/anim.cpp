@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/anim/animator.h"
 #include "core/globals.h"
 #include "runtime/service.h"
 
@@ -23,9 +24,7 @@ struct Tween : TweenArgs {
 std::vector<Tween>& Tweens() { return Service<std::vector<Tween>>(); }
 
 auto Matching(const AnimTarget& target, const AnyVarName& var_name) {
-  return [&](const Tween& tween) {
-    return tween.variable.target == target && (!var_name || tween.variable.var_name == *var_name);
-  };
+  return [&](const Tween& tween) { return tween.variable.Is(target, var_name); };
 }
 
 template <class Action>
@@ -47,11 +46,13 @@ void Anim_Init() {
 }
 
 bool Anim_Uninit() {
+  Animator_DestroyAll();
   Tweens().clear();
   return true;
 }
 
 bool Anim_Step() {
+  Animator_StepAll();
   const double& anim_speed = Global().anim_speed;
   for (Tween& tween : Tweens()) {
     tween.time += tween.single_speed * anim_speed;

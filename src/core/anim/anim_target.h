@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -80,6 +81,11 @@ class AnimTarget {
 };
 
 struct AnimVariable {
+  /// Without a name: whether it is any variable of that target.
+  bool Is(const AnimTarget& other, const std::optional<VarName>& name) const {
+    return target == other && (!name || var_name == *name);
+  }
+
   AnimTarget target;  ///< the global namespace for a global
   VarName var_name;
   /// Empty when the variable was not found. Does nothing once the target is gone.
