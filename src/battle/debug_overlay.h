@@ -11,6 +11,7 @@ class DEBUG : public Instance {
  public:
   enum class CameraMode { Off, WhileHeld, OncePerPress };
 
+  void OnCreate() override;
   void OnStep() override;
   void OnDraw() override;
 

@@ -43,5 +43,7 @@ double Encounter_GetSoulY(int id);
 bool Encounter_Start(int id, bool anim = true, bool exclam = true);
 /// Goes back to the room that the battle was started from. False when there is none.
 bool Battle_End();
+/// Covers the change of room, on the way in and on the way out.
+void FadeInFromBlack();
 
 }  // namespace mossgloom

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "runtime/geometry.h"
+
 namespace mossgloom {
 
 class text_typer;
@@ -11,6 +13,8 @@ class text_typer;
 /// the cursor, and shown at once. Null for an empty text.
 text_typer* Battle_SetDialog(std::string_view text = "", bool choice = false, bool line2 = false);
 
+void PlaceSoul(Vec2 position);
+/// Puts the soul beside an entry of a list.
 void PlaceCursor(int row, int column = 0);
 
 }  // namespace mossgloom

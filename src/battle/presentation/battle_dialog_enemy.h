@@ -36,7 +36,6 @@ class battle_dialog_enemy : public Instance {
  private:
   void Open();
   void ApplyTemplate();
-  Vec2 TextCorner() const;
   void DrawSpike(const Rect& outline) const;
 
   Timer _open{*this, [this] { Open(); }};
