@@ -45,9 +45,23 @@ std::optional<Shape> HitShape(const Instance& instance, Vec2 offset = {}) {
   return shape;
 }
 
+/// A distance from its position that the hit shape stays within, however it is turned or sliced.
+double Reach(const Instance& instance) {
+  const Sprite& sprite = Sprite_Get(instance.image.sprite);
+  const Rect box = sprite.hit.Union(Rect::Of(sprite.size));
+  const auto [x, y] = sprite.origin;
+  return std::max(x - box.left, box.right - x) * std::abs(instance.image.scale_x) +
+         std::max(y - box.top, box.bottom - y) * std::abs(instance.image.scale_y);
+}
+
 }  // namespace
 
 bool Collision_Overlap(const Instance& a, const Instance& b, Vec2 offset) {
+  // Most pairs are far apart, and are told so without any trigonometry.
+  const Vec2 between = a.Position() + offset - b.Position();
+  const double reach = Reach(a) + Reach(b);
+  if (Dot(between, between) > reach * reach) return false;
+
   const auto first = HitShape(a, offset);
   const auto second = HitShape(b);
   return first && second && first->IsReachedBy(*second) && second->IsReachedBy(*first);

@@ -20,9 +20,6 @@ class battle_bullet_bone : public battle_bullet {
   bool point = false;  ///< pointed; its position is then one end, not its centre
   double shanchu = 0;  ///< "delete": at exactly 1 it is parked far outside the room
   double alpha = 1;    ///< it hurts or heals only at exactly 1
-
- protected:
-  void ParkIfRemoved();
 };
 
 }  // namespace mossgloom
