@@ -19,11 +19,6 @@ void FallingCross(int y, int length, int vspeed, BulletType color, int rot) {
   }
 }
 
-void Platform(int x, int y, double hspeed) {
-  Battle_MakePlatform({.x = x, .y = y, .width = 4, .hspeed = hspeed, .sticky = true, .duration = 0,
-                       .auto_destroy = 0});
-}
-
 void FloorSpike(int column) {
   Battle_MakeBoneSCR({.x = 320 + 12 * column, .y = 435, .d = 90, .c = 60, .yy = -4, .yyy = 0.15,
                       .time = 90});
@@ -101,7 +96,7 @@ class battle_turn_5 : public battle_turn {
         AS = 8;
         _crossing_waves.Start({.after = 1, .every = 2});
         break;
-      case 343: Platform(450, 342, -4); break;
+      case 343: StickyPlatform({450, 342}, 4, -4); break;
       case 383:
         _crossing_waves.Stop();
         _floor_waves.Start({.after = 1, .every = 1});
@@ -155,8 +150,8 @@ class battle_turn_5 : public battle_turn {
     if (BS == 1) CS = 8;
     if (BS < 18) FloorSpike(CS--);
     if (BS == 37) {
-      Platform(440, 300, -2.5);
-      Platform(200, 345, 2.5);
+      StickyPlatform({440, 300}, 4, -2.5);
+      StickyPlatform({200, 345}, 4, 2.5);
       CS = -8;
     }
     if (BS > 37) FloorSpike(CS++);

@@ -14,16 +14,14 @@ void BeltBone() {
                       .speedd = -4});
 }
 
-void Platform(int y, double hspeed = 3, bool sticky = true) {
-  Battle_MakePlatform({.x = 170, .y = y, .width = 3.2, .hspeed = hspeed, .sticky = sticky,
-                       .duration = 0, .auto_destroy = 0});
-}
-
 void SendPlatforms(int round) {
-  if (round <= 8 && round != 4) Platform(350);
-  if (round == 4 || round == 6) Platform(320);
-  if (round >= 10 && round <= 14) Platform(325);
-  if (round == 15) Platform(325, 2.5, false);
+  if (round <= 8 && round != 4) StickyPlatform({170, 350}, 3.2, 3);
+  if (round == 4 || round == 6) StickyPlatform({170, 320}, 3.2, 3);
+  if (round >= 10 && round <= 14) StickyPlatform({170, 325}, 3.2, 3);
+  if (round == 15) {
+    Battle_MakePlatform({.x = 170, .y = 325, .width = 3.2, .hspeed = 2.5, .sticky = false,
+                         .duration = 0, .auto_destroy = 0});
+  }
 }
 
 /// They fall in from above as they cross, then level out.

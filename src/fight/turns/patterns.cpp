@@ -1,6 +1,19 @@
 #include "fight/turns/patterns.h"
 
 namespace mossgloom {
+namespace {
+
+Bones EdgeBones(battle_bullet_bone& (*make)(const UprightBoneArgs&),
+                std::initializer_list<int> columns, UprightBoneArgs bone) {
+  Bones made;
+  for (const int x : columns) {
+    bone.x = x;
+    made.emplace_back(make(bone));
+  }
+  return made;
+}
+
+}  // namespace
 
 void HoldViewStill() {
   The<camera>().shake_x = 0;
@@ -11,6 +24,50 @@ BulletType RandomColor() { return Random_Choose({BulletType::Blue, BulletType::O
 
 BulletType OtherColor(BulletType color) {
   return color == BulletType::Blue ? BulletType::Orange : BulletType::Blue;
+}
+
+Bones FloorBones(std::initializer_list<int> columns, UprightBoneArgs bone) {
+  return EdgeBones(Battle_MakeBoneBottom, columns, bone);
+}
+
+Bones CeilingBones(std::initializer_list<int> columns, UprightBoneArgs bone) {
+  return EdgeBones(Battle_MakeBoneTop, columns, bone);
+}
+
+void FloorBonesFromBothSides(int distance, int length, double speed, BulletType color) {
+  for (const int side : kSides) {
+    Battle_MakeBoneBottom({.x = 320 + distance * side, .length = length, .hspeed = -speed * side,
+                           .color = color});
+  }
+}
+
+void CeilingBonesFromBothSides(int distance, int length, double speed) {
+  for (const int side : kSides) {
+    Battle_MakeBoneTop({.x = 320 + distance * side, .length = length, .hspeed = -speed * side});
+  }
+}
+
+void GapColumns(std::initializer_list<int> columns, int y, int hspeed) {
+  for (const int x : columns) Battle_MakeBoneTwoV({.x = x, .y = y, .hspeed = hspeed, .gap = 20});
+}
+
+battle_platform& StickyPlatform(Spot at, double width, double hspeed) {
+  return Battle_MakePlatform({.x = at.x, .y = at.y, .width = width, .hspeed = hspeed,
+                              .sticky = true, .duration = 0, .auto_destroy = 0});
+}
+
+void RemoveBones() {
+  for (auto& bone : Instance_All<battle_bullet_bone>()) bone.shanchu = 1;
+}
+
+void TweenRadius(const AnimTarget& ring, const Change& change) {
+  Tween(ring, "size_x", change);
+  Tween(ring, "size_y", change);
+}
+
+SwitchingBoneArgs ScissorBlade(int side, int y) {
+  return {.x = 320 + 20 * side, .y = y, .d = 90 - 82 * side, .c = 100, .xx = -side, .yy = -4,
+          .dd = 4 * side, .yyy = 0.1, .ddd = -0.1 * side, .time = 40, .speedxx = -0.1 * side};
 }
 
 void Stomp(int x) {

@@ -1,6 +1,8 @@
 // Pieces of attack that more than one turn uses.
 #pragma once
 
+#include <vector>
+
 #include "fight/turns/turn_kit.h"
 
 namespace mossgloom {
@@ -20,6 +22,36 @@ BulletType RandomColor();
 /// Blue for orange, and orange for blue.
 BulletType OtherColor(BulletType color);
 
+struct Spot {
+  Number x = 0, y = 0;
+};
+
+using Bones = std::vector<Handle<battle_bullet_bone>>;
+
+// The same bone at each of several x.
+Bones FloorBones(std::initializer_list<int> columns, UprightBoneArgs bone);
+Bones CeilingBones(std::initializer_list<int> columns, UprightBoneArgs bone);
+
+// A bone from each side, which starts `distance` from the middle and heads for it.
+void FloorBonesFromBothSides(int distance, int length, double speed,
+                             BulletType color = BulletType::White);
+void CeilingBonesFromBothSides(int distance, int length, double speed);
+
+/// A column from floor to ceiling at each x, with a gap around `y`.
+void GapColumns(std::initializer_list<int> columns, int y, int hspeed);
+
+/// One that carries the soul along, and lasts until the turn ends.
+battle_platform& StickyPlatform(Spot at, double width, double hspeed = 0);
+
+/// Sends every bone that exists now off the board.
+void RemoveBones();
+
+/// Tweens both radii of a ring.
+void TweenRadius(const AnimTarget& ring, const Change& change);
+
+/// One blade of a pair of scissors that rises from `y`. How it leaves is for the caller to add.
+SwitchingBoneArgs ScissorBlade(int side, int y);
+
 /// Two long bones sink slowly over `x`, then slam down. They land 82 frames later.
 void Stomp(int x);
 /// One frame of what a stomp throws up: a bone from below, `step` places out on each side of it.
@@ -35,10 +67,6 @@ void Darts(BulletType high, BulletType low);
 void CeilingHurdle(int side);
 /// Two lying bars close from the top and the bottom, the upper one on `side`.
 void Bars(int side);
-
-struct Spot {
-  Number x = 0, y = 0;
-};
 
 struct BlasterArgs {
   Spot from, to;
