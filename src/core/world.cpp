@@ -2,6 +2,7 @@
 
 #include "core/anim/anim.h"
 #include "core/asset_names.h"
+#include "core/demo/demo.h"
 #include "core/globals.h"
 #include "core/input.h"
 #include "core/items/items.h"
@@ -67,6 +68,7 @@ void world::OnGameStart() {
   links.encounter_init();
   BGM_Init();
   links.dialog_init();
+  Demo_Init();
   Game_SetSpeed(kFramesPerSecond);
 
   Instance_Create<camera>();
@@ -113,6 +115,7 @@ void world::OnGameEnd() {
   Storage_Uninit();
   links.encounter_uninit();
   Input_Uninit();
+  Demo_Uninit();
 }
 
 void world::OnCleanUp() { Global().surface_gui.Free(); }
