@@ -9,6 +9,7 @@
 namespace mossgloom {
 
 class battle_board_rect;
+class board_shape;
 
 /// Its position is the main board's centre. Tween it with `battle_board::Type()` as the target:
 /// that is where the controller looks to see whether the board is still moving.
@@ -26,6 +27,9 @@ class battle_board : public Instance {
   void OnPreDraw() override;
   void OnDraw() override;
   void OnMakeMainBoard();
+
+  /// The order of `boards_array`: higher depth first, then lower number.
+  static bool func_boardsort(const board_shape* a, const board_shape* b);
 
   /// The main board's sides, as if it were not turned.
   Rect Edges() const { return {x - left, y - up, x + right, y + down}; }

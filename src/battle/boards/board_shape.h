@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/draw/surface.h"
-#include "runtime/objects/handle.h"
+#include "runtime/objects/instances.h"
 
 namespace mossgloom {
 
@@ -28,6 +28,17 @@ class board_figure : public Instance {
   /// Gives one of its parts its own place, turn, kind and depth.
   void Align(board_figure& part) const;
 };
+
+/// Makes a board, and sets the fields that the arguments of all the creators have in common.
+template <std::derived_from<board_figure> Board>
+Board& CreateBoard(const auto& args) {
+  Board& board = Instance_Create<Board>(args.x, args.y);
+  board.board_depth = args.board_depth;
+  board.angle = args.angle;
+  board.rotate = args.rotate;
+  board.cover = args.cover;
+  return board;
+}
 
 /// An ellipse or a polygon. It is in the registry for as long as it exists.
 class board_shape : public board_figure {

@@ -6,7 +6,6 @@
 namespace mossgloom {
 
 class battle_platform;
-struct Gravity;
 
 enum class JumpState {
   Standing,
@@ -35,16 +34,22 @@ class battle_soul_blue : public battle_soul {
   bool CD = false;  ///< "cooldown": the extra jump that `canying` allows is used up until it lands
 
  private:
+  struct Gravity;
+
+  Gravity GetGravity() const;
+
   void Steer(const Gravity& pull);
   void HoldJump();
 
+  /// Decides whether it stands, rises or falls, and keeps it in the open area.
   void Settle(const Gravity& pull);
   void CheckSupport(const Gravity& pull, bool open_below);
   void CheckRise(const Gravity& pull, bool open_above);
   void Fall(const Gravity& pull, bool open_below);
-  void Land(double resting_move);
+  void Land(bool& support, double resting_move);
   bool CanLandOnPlatform() const;
   void ClimbOutOfPlatform(Vec2 down);
+
   void RidePlatform();
   bool CountsAsMoving() const;
   void JumpInAir();

@@ -13,7 +13,7 @@ struct SoulLine {
   double x = 0, y = 0;
   bool vertical = false, horizontal = false;
   double hspeed = 0, vspeed = 0;
-  double duration = -1;       ///< frames left; -1: endless
+  int duration = -1;          ///< frames left; -1: endless
   bool auto_destroy = false;  ///< it dies when its point leaves the room
   bool destroyed = false;     ///< set it to remove the line
 };
@@ -43,11 +43,11 @@ class battle_soul_purple : public battle_soul {
  private:
   struct Track;
 
-  /// What governs movement along an axis.
-  Track TrackAlong(LineAxis axis);
-  void FindLine(const Track& track);
-  void Slide(const Track& track, const SoulLine& line);
-  void StartGlide(const Track& track);
+  /// Also finds out which of its lines the soul is on.
+  Track FindTrack(LineAxis axis);
+  /// Slides on a line of the first track; without one, glides to another line of the second.
+  void Steer(const Track& along, const Track& across);
+  void Slide(const Track& track);
   void Glide();
   void AgeLines();
 };

@@ -26,6 +26,8 @@ void DrawSurface(SurfaceId surface, Rect part, const Transform& place, double al
 
 }  // namespace
 
+bool Draw_IsMuted() { return CurrentCanvas().IsMuted(); }
+
 void Draw_Sprite(SpriteId sprite, double x, double y, const SpriteStyle& style) {
   Canvas& canvas = CurrentCanvas();
   if (canvas.IsMuted() || !Sprite_Exists(sprite)) return;

@@ -9,6 +9,9 @@
 
 namespace mossgloom {
 
+/// Whether nobody will see this frame, so that the work of composing a picture can be saved.
+bool Draw_IsMuted();
+
 /// Nothing for a sprite that does not exist.
 void Draw_Sprite(SpriteId sprite, double x, double y, const SpriteStyle& style = {});
 /// Its first frame over a box, whatever its origin.
