@@ -6,8 +6,9 @@
 
 namespace mossgloom {
 
-inline void Draw_HeartCursor(Vec2 centre) {
-  Draw_Sprite(spr_battle_soul, centre.x, centre.y, {.color = kRed});
+inline void Draw_HeartCursor(Vec2 centre, double scale = 1) {
+  Draw_Sprite(spr_battle_soul, centre.x, centre.y,
+              {.scale_x = scale, .scale_y = scale, .color = kRed});
 }
 
 }  // namespace mossgloom

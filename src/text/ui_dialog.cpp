@@ -18,13 +18,21 @@ constexpr char kOptionGap[] = "         ";
 
 }  // namespace
 
+bool IsPlayerLowInView() {
+  const auto player = Service<TextLinks>().player_stance();
+  return player && player->y - The<camera>().y > 130 + player->sprite_height;
+}
+
+void Draw_WindowFrame(const Rect& outer, double edge) {
+  const Rect inner{outer.left + edge, outer.top + edge, outer.right - edge, outer.bottom - edge};
+  if (!outer.IsEmpty()) Draw_Rect(outer, kWhite);
+  if (!inner.IsEmpty()) Draw_Rect(inner, kBlack);
+}
+
 void ui_dialog::OnCreate() {
   depth = -100;
-  const TextLinks& links = Service<TextLinks>();
-  if (const auto player = links.player_stance()) {
-    _top = player->y - The<camera>().y > 130 + player->sprite_height;
-  }
-  links.set_player_moveable_dialog(false);
+  _top = IsPlayerLowInView();
+  Service<TextLinks>().set_player_moveable_dialog(false);
 }
 
 void ui_dialog::OnStep() {
@@ -40,9 +48,7 @@ void ui_dialog::OnStep() {
 
 void ui_dialog::OnDraw() {
   const DrawScope scope(Global().surface_gui.Id());
-  const double top = _top ? 10 : 320;
-  Draw_Rect(Rect::At(32, top, 578, 152), kWhite);
-  Draw_Rect(Rect::At(38, top + 6, 566, 140), kBlack);
+  Draw_WindowFrame(Rect::At(32, _top ? 10 : 320, 578, 152));
   if (IsChoosing()) Draw_HeartCursor(CursorPosition());
   Draw_Surface(_surface_text.Id());
   Surface_Clear(_surface_text.Id());

@@ -8,6 +8,13 @@
 
 namespace mossgloom {
 
+/// Whether the player character stands low in the view, where a box would cover it.
+bool IsPlayerLowInView();
+
+inline constexpr double kWindowEdge = 6;
+/// A black box with a white edge.
+void Draw_WindowFrame(const Rect& outer, double edge = kWindowEdge);
+
 class ui_dialog : public Instance {
   OBJECT_TYPE(ui_dialog, Instance, FIELD(_choose_soul));
 

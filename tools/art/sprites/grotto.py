@@ -40,6 +40,9 @@ MEADOW, = ramp("2b5533")
 DAIS = (450, 128)
 RING = (110, 280)
 
+DIRECTIONS = ("* The glow-cap remembers you.&* The box keeps your things.{pause}{clear}"
+              "* The stairs lead to the shop.&* Mind the mushroom ring.")
+
 INSTANCES = (
     placed("hint_border", 0, 0, sprite="spr_border_simple"),
     area("trigger_warp", 260, 380, 2, 1, target_room="room_settings", target_landmark=1),
@@ -48,11 +51,12 @@ INSTANCES = (
          target_landmark=0),
     placed("hint_landmark", DAIS[0], DAIS[1] + 4, landmark_id=0),
     area("trigger_shop", 420, 278, 2, 1, target_room="room_shop"),
-    placed("char_save", 280, 204, text="* The glow-cap hums softly.&* You feel rested."),
-    placed("char_sign", 160, 126, text="* DETERMINATION."),
+    placed("char_save", 280, 204, text="* DETERMINATION."),
+    placed("char_sign", 160, 126, text=DIRECTIONS),
     placed("char_box", 326, 206),
     placed("char_tolv", 196, 186),
     placed("char_player", 280, 232),
+    placed("mobilekey_on_touch", 0, 0),
 )
 
 

@@ -37,6 +37,7 @@ INSTANCES = (
     placed("hint_landmark", 200, 102, landmark_id=1),
     placed("char_sign", 246, 150, text=CONTROLS),
     placed("char_player", 200, 190),
+    placed("mobilekey_on_touch", 0, 0),
 )
 
 
