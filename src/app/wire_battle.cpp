@@ -1,5 +1,6 @@
 #include "app/set_up.h"
 #include "battle/battle.h"
+#include "battle/block.h"
 #include "battle/boards/battle_board.h"
 #include "battle/encounters/encounter.h"
 #include "battle/gameover.h"
@@ -42,7 +43,7 @@ void ConnectText() {
 }  // namespace
 
 void WireBattle() {
-  Object_Register<battle, gameover, battle_menu_fight, battle_menu_fight_knife>();
+  Object_Register<battle, block, gameover, battle_menu_fight, battle_menu_fight_knife>();
   ConnectCore();
   ConnectText();
 }
