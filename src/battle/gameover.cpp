@@ -75,7 +75,7 @@ void gameover::Speak() {
   a = Instance_Create<text_typer>(180, 320);
   a->text =
       "{skippable false}{color `white`}{speed 8}{space_x 2}{space_y 2}{font 1}{scale 2}{voice 5}"
-      "你是我们盼的光，&还不能就此熄灭！{sleep 20}{pause}{clear}" +
+      "你是洞里最后的光，&还不能就此熄灭！{sleep 20}{pause}{clear}" +
       Markup_Escape(Player_GetName()) + "!!{sleep 24}&咬紧牙，再站起来。{pause}{end}";
 }
 

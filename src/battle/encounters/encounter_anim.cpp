@@ -89,7 +89,7 @@ void encounter_anim::Glide() {
   Anim_Create(*this, "_draw_soul_y",
               {.start = _draw_soul_y, .change = _soul_y - _draw_soul_y, .duration = frames});
   Sound_Play(snd_encounter_soul_move);
-  _enter_battle.Start(20 + 10 * Pace());
+  _enter_battle.Start(20 * Pace());
 }
 
 void encounter_anim::EnterBattle() {
