@@ -60,7 +60,7 @@ void battle_soul_blue::OnStep() {
 }
 
 void battle_soul_blue::Steer(const Gravity& pull) {
-  for (const Side side : kSides) {
+  for (const Side side : kAllSides) {
     if (side == pull.feet || !Input_IsHeld(kSideInputs[side])) continue;
     if (side == pull.head) {
       HoldJump();

@@ -51,7 +51,8 @@ void battle_soul_orange::OnStep() {
 void battle_soul_orange::Advance() {
   const Vec2 stride = Polar(kSubStep, dir);
   for (int steps = CountSubSteps(15); steps > 0; --steps) {
-    if (std::ranges::any_of(kSides, [this](Side side) { return IsWalledIn(*this, side); })) return;
+    if (std::ranges::any_of(kAllSides, [this](Side side) { return IsWalledIn(*this, side); }))
+      return;
     MoveBy(*this, stride);
   }
 }

@@ -14,7 +14,7 @@ enum Side : int { kLeftSide, kRightSide, kTopSide, kBottomSide };
 // By side: the way in which it faces, and the input that points that way.
 inline constexpr std::array<Vec2, 4> kSideNormals{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 inline constexpr std::array kSideInputs{INPUT_LEFT, INPUT_RIGHT, INPUT_UP, INPUT_DOWN};
-inline constexpr std::array kSides{kLeftSide, kRightSide, kTopSide, kBottomSide};
+inline constexpr std::array kAllSides{kLeftSide, kRightSide, kTopSide, kBottomSide};
 
 inline constexpr double kSubStep = 0.1;  ///< pixels
 

@@ -106,14 +106,7 @@ void Lunge(int side) {
 }
 
 void ScissorsAndOrangeBars() {
-  for (const int side : kSides) {
-    SwitchingBoneArgs blade = ScissorBlade(side, 412);
-    blade.speedx = side;
-    blade.speedy = -2.5;
-    blade.speedyy = 0.1;
-    blade.speeddd = -0.1 * side;
-    Battle_MakeBonekvo(blade);
-  }
+  Scissors(412);
   for (const int side : kSides) {
     Battle_MakeBoneSCR({.x = 320 + 130 * side, .y = 300, .d = 90, .color = Orange, .c = 80,
                         .xx = -8.5 * side, .xxx = 0.2 * side, .time = 200});
@@ -167,7 +160,7 @@ class battle_turn_13 : public battle_turn {
     switch (frame) {
       case 2:
         // A skip can bring this turn round again while the music still plays.
-        Sound_Restart(snp_2, {.loop = true});
+        StartMusic(snp_2);
         Opening();
         break;
       case 90:

@@ -70,6 +70,17 @@ SwitchingBoneArgs ScissorBlade(int side, int y) {
           .dd = 4 * side, .yyy = 0.1, .ddd = -0.1 * side, .time = 40, .speedxx = -0.1 * side};
 }
 
+void Scissors(int y) {
+  for (const int side : kSides) {
+    SwitchingBoneArgs blade = ScissorBlade(side, y);
+    blade.speedx = side;
+    blade.speedy = -2.5;
+    blade.speedyy = 0.1;
+    blade.speeddd = -0.1 * side;
+    Battle_MakeBonekvo(blade);
+  }
+}
+
 void Stomp(int x) {
   for (const int side : kSides) {
     Battle_MakeBonekvo({.x = x + 5 * side, .y = 125, .d = 90, .c = 240, .yy = 5, .yyy = -0.2,

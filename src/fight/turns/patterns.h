@@ -51,6 +51,8 @@ void TweenRadius(const AnimTarget& ring, const Change& change);
 
 /// One blade of a pair of scissors that rises from `y`. How it leaves is for the caller to add.
 SwitchingBoneArgs ScissorBlade(int side, int y);
+/// A pair that snips, hops up and falls back.
+void Scissors(int y);
 
 /// Two long bones sink slowly over `x`, then slam down. They land 82 frames later.
 void Stomp(int x);

@@ -8,6 +8,8 @@ void Say(std::string_view speech) {
   Battle_Dialog_Enemy_Add({.x = 420, .y = 100, .text = std::string(speech)});
 }
 
+void StartMusic(SoundId music) { Sound_Restart(music, {.loop = true}); }
+
 void SizeBoard(double half_width, double half_height, double frames) {
   Battle_SetBoardSize({half_height, half_height, half_width, half_width, frames});
 }

@@ -30,6 +30,9 @@ inline constexpr int kSides[] = {-1, 1};
 /// Kestro's speech bubble.
 void Say(std::string_view speech);
 
+/// Loops one of the fight's pieces from its start. A skip can lead back to one that is playing.
+void StartMusic(SoundId music);
+
 /// Moves the board's sides to these distances from its centre.
 void SizeBoard(double half_width, double half_height, double frames = 25);
 
