@@ -83,14 +83,15 @@ void soul_block::TurnBySnap(double slowness) {
   const std::optional<double> change = SnapFrom(image.angle);
   if (!change || !Near(moving, 0)) return;
 
+  // A tween reaches its end only over whole frames: short of it, the shield would stay busy.
   const double frames = std::abs(*change) / kSnapSpeed;
   Anim_Create(*this, "image.angle",
               {.tween_type = ANIM_TWEEN_SINE,
                .ease_type = ANIM_EASE_INOUT,
                .start = image.angle,
                .change = *change,
-               .duration = frames * slowness});
-  Anim_Create(*this, "soul_block::moving", {.start = 1, .change = -1, .duration = frames});
+               .duration = std::ceil(frames * slowness)});
+  Anim_Create(*this, "soul_block::moving", {.start = 1, .change = -1, .duration = std::ceil(frames)});
 }
 
 void soul_block::TurnContinuously(double slowness) {
