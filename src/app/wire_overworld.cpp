@@ -53,7 +53,7 @@ void LinkBattles(BattleLinks& links) {
 
 void WireOverworld() {
   Object_Register<logo, menu, hint_bgm, hint_border, hint_half_size, hint_landmark>();
-  Object_Register<block, char_player, char_sign, char_tolv, char_save, char_box>();
+  Object_Register<char_player, char_sign, char_tolv, char_save, char_box>();
   Object_Register<trigger, trigger_warp, trigger_shop, shop>();
 
   Service<CoreLinks>().shop_init = Shop_Init;

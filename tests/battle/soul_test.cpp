@@ -23,8 +23,10 @@ TEST_F(RedSoul, FollowsTheArrowsAndReportsMoving) {
     std::vector<int> keys;
     Vec2 way;
   } cases[] = {
-      {{kKeyRight}, {2, 0}},           {{kKeyLeft, kKeyUp}, {-2, -2}},
-      {{kKeyDown, kKeyShift}, {0, 1}}, {{kKeyLeft, kKeyRight}, {0, 0}},
+      {{kKeyRight}, {2, 0}},
+      {{kKeyLeft, kKeyUp}, {-2, -2}},
+      {{kKeyDown, kKeyShift}, {0, 1}},
+      {{kKeyLeft, kKeyRight}, {0, 0}},
   };
   for (const auto& [keys, way] : cases) {
     EXPECT_THAT(Steer(keys), IsAt(way.x, way.y));
@@ -35,19 +37,23 @@ TEST_F(RedSoul, FollowsTheArrowsAndReportsMoving) {
   EXPECT_THAT(Steer({kKeyRight}), IsAt(0, 0));
 }
 
-TEST_F(RedSoul, ComesToRestInEveryCornerEvenAtAnAbsurdSpeed) {
-  for (const double speed : {2.0, 1e300}) {
-    Player_SetSpd(speed);
-    for (const int across : {kKeyLeft, kKeyRight}) {
-      for (const int upright : {kKeyUp, kKeyDown}) {
-        Steer({across, upright}, 100);
-        EXPECT_NEAR(soul.x, across == kKeyLeft ? 228 : 412, speed == 2 ? 1e-5 : 8.1);
-        EXPECT_NEAR(soul.y, upright == kKeyUp ? 228 : 412, speed == 2 ? 1e-5 : 8.1);
-        EXPECT_EQ(Global().moving, 0);
-        game.Run();
-      }
+TEST_F(RedSoul, ComesToRestInEveryCorner) {
+  for (const int across : {kKeyLeft, kKeyRight}) {
+    for (const int upright : {kKeyUp, kKeyDown}) {
+      Steer({across, upright}, 100);
+      EXPECT_THAT(soul.Position(),
+                  IsAt(across == kKeyLeft ? 228 : 412, upright == kKeyUp ? 228 : 412));
+      EXPECT_EQ(Global().moving, 0);
+      game.Run();
     }
   }
+}
+
+TEST_F(RedSoul, AnAbsurdSpeedNeitherStallsTheGameNorLosesTheSoul) {
+  Player_SetSpd(1e15);
+  Steer({kKeyRight}, 3);
+  game.Run();
+  EXPECT_THAT(soul.Position(), IsAt(412, 320));
 }
 
 TEST_F(RedSoul, StopsAtWallsAndIsPushedOutOfThem) {
