@@ -1,6 +1,8 @@
 #include "support/test_fight.h"
 
+#include "battle/boards/battle_board.h"
 #include "battle/presentation/battle_dialog_enemy.h"
+#include "core/anim/anim.h"
 #include "core/player/player.h"
 #include "core/screen/fader.h"
 
@@ -10,6 +12,7 @@ namespace {
 void DropPreparedTurn() {
   Instance_DestroyAll<battle_turn>();
   Instance_DestroyAll<battle_dialog_enemy>();
+  Anim_Destroy(battle_board::Type());
   Fader_Fade(0, 0, 1);
 }
 
