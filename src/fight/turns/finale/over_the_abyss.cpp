@@ -56,7 +56,7 @@ void Pendulums() {
   }
 }
 
-/// They leave only a small hole at their centre, and remove themselves after 90 frames.
+/// They swing in until only a small hole is left at their centre, and are gone after 90 frames.
 void Spokes() {
   auto& spokes = Makebonecircle({.number = 8, .size = 90, .x = 320, .y = 210, .h = 600, .v = 600,
                                  .l = 1120, .enable = 2, .rot = 2, .ii = 2});
