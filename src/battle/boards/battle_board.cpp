@@ -9,8 +9,6 @@
 namespace mossgloom {
 namespace {
 
-constexpr double kArenaDepth = -600;
-
 /// Lets the mask act on a surface's opacity alone.
 void ApplyMask(SurfaceId mask, SurfaceId target, Blend blend) {
   DrawScope scope(target);

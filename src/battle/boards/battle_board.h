@@ -47,7 +47,10 @@ class battle_board : public Instance {
   Surface _surface_mask;         ///< opaque where the area is open
 };
 
-/// What is drawn into this surface before the arena draws (depth -600) shows only in the open area.
+inline constexpr double kArenaDepth = -600;
+
+/// What is drawn into this surface before the arena draws, at kArenaDepth, shows only in the open
+/// area.
 SurfaceId Battle_GetBoardSurface();
 
 /// A side that is left out stays as it is.

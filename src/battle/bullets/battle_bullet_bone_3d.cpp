@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/boards/battle_board.h"
 #include "battle/bullets/bone_makers.h"
 #include "runtime/objects/instances.h"
 
 namespace mossgloom {
 namespace {
-
-constexpr double kArenaDepth = -600;
 
 /// Turns the plane of two coordinates, from the first toward the second.
 void Turn(double& first, double& second, double degrees) {
