@@ -108,14 +108,16 @@ TEST_F(Journey, FromTheTitleThroughEverythingToASaveAndBack) {
   EXPECT_THAT(game.window.messages, IsEmpty());
 }
 
-TEST_F(Journey, TheShopEntranceOpensAgainAfterAVisit) {
+TEST_F(Journey, AKeyHeldIntoTheShopDoesNotLeadBackInButANewStepDoes) {
   game.GoTo(room_area_0);
   game.WalkThrough({{440, 232}});
   for (int visit = 0; visit < 2; ++visit) {
-    WalkIntoPassage(kKeyDown, room_shop);
+    game.HoldUntil(kKeyDown, [] { return Room_Current() == room_shop; });
     game.Tap({kKeyUp, 'Z'});
     game.ReadSpeech();
     AwaitRoom(room_area_0);
+    ASSERT_EQ(Room_Current(), room_area_0);
+    EXPECT_TRUE(Player().IsMoveable());
   }
 }
 

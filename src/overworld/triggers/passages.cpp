@@ -51,12 +51,18 @@ void trigger_shop::OnTriggerEnter() {
 
 void trigger_shop::Arrive() {
   Shop_Start(target_shop_id);
-  // The room is kept during the visit, so it is left as the player is to find it.
+  _arrived = true;
+}
+
+// The room is kept during the visit, so it is left as the player is to find it. That waits until
+// the player has had its step: a key that is still held would walk it back into the entrance.
+void trigger_shop::OnEndStep() {
+  if (!_arrived) return;
   for (char_player& player : Instance_All<char_player>()) {
     while (Collision_With<trigger_shop>(player)) player.y -= 5;
     player._moveable_shop = true;
   }
-  _triggered = false;
+  _arrived = _triggered = false;
 }
 
 }  // namespace mossgloom

@@ -52,12 +52,16 @@ class trigger_shop : public trigger_passage {
   OBJECT_TYPE(trigger_shop, trigger_passage, FIELD(target_shop_id));
 
  public:
+  void OnEndStep() override;
   void OnTriggerEnter() override;
 
   int target_shop_id = 0;
 
  protected:
   void Arrive() override;
+
+ private:
+  bool _arrived = false;  ///< in this frame
 };
 
 }  // namespace mossgloom
