@@ -97,7 +97,7 @@ void SpinningStubs(int top_y) {
   }
 }
 
-/// Two bars reach from `side` almost to the platform.
+/// Two bars reach from `side` to just past the middle of the platform.
 void Lunge(int side) {
   for (const int distance : {155, 167}) {
     Battle_MakeBoneSCR({.x = 320 + distance * side, .y = 320, .d = 90, .c = 120, .xx = -5.8 * side,
