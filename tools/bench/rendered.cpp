@@ -1,0 +1,71 @@
+// The figures that need OpenGL.
+#include <sys/resource.h>
+
+#include <map>
+
+#include "battle/battle_api.h"
+#include "bench/figures.h"
+#include "bench/timing.h"
+#include "bench/whole_fight.h"
+#include "platform/audio/loopback.h"
+#include "platform/backends.h"
+
+namespace mossgloom {
+namespace {
+
+/// One frame in this many gets a picture. A prime, so that it keeps step with no attack.
+constexpr int kSampleEvery = 11;
+constexpr int kMixRate = 48000;
+
+/// Takes its keys from the benchmark, and presents in a real window that is off the screen.
+class PresentingWindow : public HeadlessWindow {
+ public:
+  void Present() override { _offscreen->Present(); }
+
+ private:
+  std::unique_ptr<Window> _offscreen = MakeOffscreenWindow(kScreenSize);
+};
+
+double PeakRssMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+RenderedFigures MeasureRenderedFight() {
+  PresentingWindow window;
+  const auto renderer = MakeRenderer();
+  const Loopback mixer = MakeLoopback(kMixRate);
+  WholeFight fight(window, *renderer, *mixer.device);
+
+  std::vector<double> floors, frames;
+  std::map<int, std::vector<double>> frames_by_turn;
+  while (!fight.IsOver()) {
+    mixer.listen(kMixRate / 60);  // untimed: a sound card has this done on another thread
+    if (fight.Frames() % kSampleEvery != 0) {
+      fight.Frame(false);
+      continue;
+    }
+    const double frame = Milliseconds([&] {
+      fight.Frame(true);
+      renderer->Finish();
+    });
+    if (Battle_GetState() != BattleState::Turn) continue;
+    frames.push_back(frame);
+    frames_by_turn[Battle_GetTurnNumber()].push_back(frame);
+    // A floor beside each frame, so that whatever else the machine is doing slows both.
+    floors.push_back(Milliseconds([&] {
+      renderer->Clear(TextureId::Window, Rect::Of(kScreenSize), Pixel::Of(kBlack, 1));
+      window.Present();
+      renderer->Finish();
+    }));
+  }
+
+  double worst_turn = 0;
+  for (const auto& [number, turn] : frames_by_turn) worst_turn = std::max(worst_turn, Median(turn));
+  return {Median(floors), Median(frames), worst_turn, PeakRssMegabytes()};
+}
+
+}  // namespace mossgloom
