@@ -8,6 +8,8 @@ namespace mossgloom {
 
 /// The left edge of the view that shows it: far away from all that is left of the battle.
 inline constexpr double kEndScreenX = 50000;
+/// It is shown in every frame of the finale after this one.
+inline constexpr int kFinaleLastFrame = 2956;
 
 inline constexpr std::array<std::string_view, 2> kEndTitles{"你通关了", "感谢游玩"};
 

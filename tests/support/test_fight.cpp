@@ -4,7 +4,9 @@
 #include "battle/presentation/battle_dialog_enemy.h"
 #include "core/anim/anim.h"
 #include "core/player/player.h"
+#include "core/screen/camera.h"
 #include "core/screen/fader.h"
+#include "fight/end_screen.h"
 
 namespace mossgloom {
 namespace {
@@ -35,6 +37,10 @@ void ReadBubble(TestGame& game) {
     game.Release(key);
     if (Instance_Exists<battle_dialog_enemy>()) game.Skip(1);
   }
+}
+
+bool IsEndScreenShown() {
+  return The<camera>().x == kEndScreenX && The<battle_turn>().time > kFinaleLastFrame;
 }
 
 TestFight::TestFight(const TestFightOptions& options)

@@ -26,6 +26,9 @@ class test_medic : public Instance {
 /// Presses confirm and cancel until no speech bubble is left.
 void ReadBubble(TestGame& game);
 
+/// Whether the battle has come to the thanks and the credits, and nothing covers them.
+bool IsEndScreenShown();
+
 struct TestFightOptions {
   std::uint32_t seed = 1;
   bool render = false;

@@ -18,7 +18,6 @@ namespace {
 using enum BulletType;
 
 constexpr Vec2 kCentre{320, 320};
-constexpr int kLastFrame = 2956;
 
 void CloseBoard() {
   for (const char* side : {"down", "up", "left", "right"}) {
@@ -110,14 +109,14 @@ class battle_turn_21 : public battle_turn {
         The<fader>().color = kBlack;
         The<fader>().alpha = 0;
         break;
-      case kLastFrame: Instance_Create<mobilekey>(); break;
+      case kFinaleLastFrame: Instance_Create<mobilekey>(); break;
     }
   }
 
   void OnDraw() override {
     depth = -1000000;
     _second_act.DrawHint();
-    if (time > kLastFrame) DrawEndScreen();
+    if (time > kFinaleLastFrame) DrawEndScreen();
   }
 
   double AS = 1;  ///< the carousel's pace, as a factor
