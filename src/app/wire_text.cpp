@@ -14,6 +14,11 @@ double NumberOrZero(const MarkupArgs& args, std::size_t index) {
   return args.Number(index).value_or(0);
 }
 
+/// `true`, or a number above one half.
+bool IsOn(const MarkupArgs& args, std::size_t index) {
+  return args.Bool(index).value_or(NumberOrZero(args, index) > 0.5);
+}
+
 /// All that a text may call: effects on the screen, and nothing that touches a save.
 std::vector<MarkupScript> MarkupScripts() {
   return {
@@ -23,10 +28,11 @@ std::vector<MarkupScript> MarkupScripts() {
                        .y = NumberOrZero(args, 1),
                        .speed_x = NumberOrZero(args, 2),
                        .speed_y = NumberOrZero(args, 3),
-                       .random_x = args.Bool(4).value_or(false),
-                       .random_y = args.Bool(5).value_or(false),
+                       .random_x = IsOn(args, 4),
+                       .random_y = IsOn(args, 5),
                        .decrease_x = args.Number(6).value_or(1),
-                       .decrease_y = args.Number(7).value_or(1)});
+                       .decrease_y = args.Number(7).value_or(1),
+                       .blur = IsOn(args, 8)});
        }},
       {"Fader_Fade",
        [](const MarkupArgs& args) {

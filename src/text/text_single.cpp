@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/anim/anim.h"
-#include "runtime/draw/canvas.h"
 #include "runtime/draw/draw.h"
 #include "runtime/random.h"
 #include "text/links.h"
@@ -45,7 +44,7 @@ void text_single::OnDrawGui() {
 
 void text_single::OnDrawGlyph() {
   if (show_item) FadeWithItemList();
-  if (CurrentCanvas().IsMuted()) return;
+  if (Draw_IsMuted()) return;
 
   DrawScope scope(surface_target);
   if (effect != GlyphEffect::ColorSplit) return DrawLayers(Position() + _offset[0], kWhite);

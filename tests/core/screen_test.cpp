@@ -119,6 +119,7 @@ TEST(Compositor, BlursByWholePassesUpToTwo) {
 
 TEST(Compositor, FramesThePictureWithABorderThatFadesIn) {
   TestGame game({.render = true});
+  game.Skip(60);  // the fade that the splash started
   Instance_Create<half_white>();
   Border_SetEnabled(true, true);
   Border_SetSprite(spr_border_simple, true, 10);

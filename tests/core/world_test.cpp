@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/globals.h"
+#include "core/storage/flags.h"
 #include "core/utilities.h"
 #include "core/vector3.h"
 #include "support/test_game.h"
@@ -33,6 +34,13 @@ TEST(World, F4TogglesFullscreenUnlessAModifierIsHeld) {
   }
   game.Tap(kKeyF4);
   EXPECT_TRUE(game.window.fullscreen);
+}
+
+TEST(World, CountsPlayTimeInWholeSecondsAcrossRooms) {
+  TestGame game;
+  game.RunUntil([] { return Storage_GetStaticFlag("time") == 1; });
+  game.GoTo(TestGame::EmptyRoom());
+  EXPECT_EQ(game.RunUntil([] { return Storage_GetStaticFlag("time") == 2; }), 59);
 }
 
 TEST(World, AFrameSkipOfTwoDrawsEveryThirdFrame) {

@@ -24,14 +24,14 @@ TEST(Markers, MusicGoesOnFromRoomToRoomUntilOneNamesAnotherPiece) {
 TEST(Markers, SetTheViewAndTheBorderBeforeTheFirstPicture) {
   TestGame game;
   Instance_Create<hint_half_size>();
-  Instance_Create<hint_border>().sprite = spr_border_simple;
-  game.Run();
-  EXPECT_EQ(CurrentView().width, 320);
-  EXPECT_EQ(Border_GetSprite(), spr_border_simple);
-
   Instance_Create<hint_border>();
   game.Run();
-  EXPECT_EQ(Border_GetSprite(), kNoSprite);
+  EXPECT_EQ(CurrentView().width, 320);
+  EXPECT_EQ(Border_GetSprite(), kNoSprite) << "the splash's picture is taken away";
+
+  Instance_Create<hint_border>().sprite = spr_border_simple;
+  game.Run();
+  EXPECT_EQ(Border_GetSprite(), spr_border_simple);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/mobilekey.h"
 #include "core/player/player.h"
+#include "core/screen/border.h"
 #include "core/screen/fader.h"
 #include "core/storage/storages.h"
 #include "overworld/title/logo.h"
@@ -61,10 +62,27 @@ TEST(Splash, HintsAfterHalfASecondAndLeadsToTheTitle) {
   EXPECT_EQ(game.RunUntil([] { return The<logo>()._hint; }), 30);
   EXPECT_EQ(game.Played(snd_logo), 1);
   EXPECT_TRUE(Instance_Exists<mobilekey>());
+  EXPECT_EQ(Border_GetSprite(), spr_border_simple);
   game.Tap('Z');
   EXPECT_EQ(ShownIn(kYellow), "BeginGame");
   EXPECT_FALSE(Instance_Exists<mobilekey>());
   EXPECT_TRUE(Instance_Exists<mobilekey_on_touch>());
+}
+
+TEST(Splash, TouchesAloneLeadThroughTheTitleIntoTheFight) {
+  constexpr Vec2 kZ{600, 430}, kX{520, 430}, kUp{140, 300}, kRight{200, 360};
+  TestGame game({.empty_room = false});
+  const auto touch = [&](Vec2 at) {
+    game.window.SendTouch(0, true, at);
+    game.Run(5);
+    game.window.SendTouch(0, false, at);
+    game.Run();
+  };
+  touch(kZ);
+  ASSERT_EQ(ShownIn(kYellow), "BeginGame") << "the finger that left the splash confirms only once";
+  for (const Vec2 at : {kZ, kZ, kZ, kX, kRight, kZ, kUp, kRight, kRight, kZ, kRight, kZ}) touch(at);
+  ASSERT_NE(game.RunUntil([] { return Room_Current() == room_battle; }, 240), -1);
+  EXPECT_EQ(Player_GetName(), "AB");
 }
 
 TEST(NamingCursor, FollowsTheColumnsThroughBothAlphabetsAndTheCommands) {

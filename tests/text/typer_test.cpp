@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/anim/anim.h"
 #include "core/player/player.h"
+#include "core/screen/camera.h"
 #include "runtime/sound.h"
 #include "support/test_game.h"
 #include "support/typed_text.h"
@@ -161,6 +163,16 @@ TEST(Typer, CommandsReachCharactersTheEnemyAndListedScripts) {
       fifteen + "}{script `Count`" + fifteen + " 16 17}");
   EXPECT_THAT(calls, ElementsAre("dir 1 90", "move 0 180 30", "moveable 0", "moveable 1", "head 1",
                                  "body 1", "count 0", "count 15"));
+}
+
+TEST(Typer, AScriptGetsAllItsArgumentsInOrder) {
+  TestGame game;
+  TypeNow("{script `Camera_Shake` 5 6 1 1 1 false 1 2 true}");
+  const camera& view = The<camera>();
+  EXPECT_EQ(view.shake_y, 6);
+  EXPECT_TRUE(view.shake_random_x && !view.shake_random_y);
+  EXPECT_EQ(view.shake_decrease_y, 2);
+  EXPECT_TRUE(Anim_IsExists(kGlobalNamespace, "blur_amount"));
 }
 
 }  // namespace
