@@ -70,7 +70,7 @@ class HeadlessSystem : public System {
   /// The seed that it was told, then the numbers after it.
   std::uint32_t NewSeed() override { return _seed++; }
   int Year() override { return 2026; }
-  std::string SaveArea() override { return _save_area; }
+  std::optional<std::string> SaveArea() override { return _save_area; }
   void Log(std::string_view line) override { log.emplace_back(line); }
 
   std::vector<std::string> log;

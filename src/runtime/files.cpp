@@ -16,8 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Without a save area it is the empty path, which no file has.
 fs::path InSaveArea(std::string_view path) {
-  return CurrentGame().host.platform.system.SaveArea().append(path);
+  auto area = CurrentGame().host.platform.system.SaveArea();
+  return area ? fs::path(area->append(path)) : fs::path();
 }
 
 bool WriteWhole(int file, std::string_view text) {
@@ -68,6 +70,7 @@ std::optional<std::string> File_ReadAllText(std::string_view path) {
 
 bool File_WriteAllText(std::string_view path, std::string_view text) {
   const fs::path target = InSaveArea(path);
+  if (target.empty()) return false;
   const fs::path draft = target.string() + ".tmp";
   std::error_code error;
   fs::create_directories(target.parent_path(), error);

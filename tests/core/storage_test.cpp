@@ -125,7 +125,7 @@ TEST(Storage, AWriteThatFailsAtAnyStepLeavesTheOldSaveWhole) {
   TestGame game;
   ASSERT_TRUE(Storage_SaveGame());
   const auto old_game = File_ReadAllText(kStatic), old_info = File_ReadAllText(kInfo);
-  const fs::path draft = game.system.SaveArea() + kStatic + ".tmp";
+  const fs::path draft = *game.system.SaveArea() + kStatic + ".tmp";
   Player_SetLv(3);
 
   Disk& disk = Service<Disk>();

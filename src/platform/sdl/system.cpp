@@ -26,9 +26,9 @@ class DesktopSystem : public System {
     return 1900 + std::localtime(&now)->tm_year;
   }
 
-  std::string SaveArea() override {
+  std::optional<std::string> SaveArea() override {
     const OwnedText folder(SDL_GetPrefPath("", "mossgloom"));
-    if (!folder) Fatal("There is no folder for saved games: {0}", SDL_GetError());
+    if (!folder) return std::nullopt;
     return folder.get();
   }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,8 @@ class System {
   /// A fresh seed for the random generator.
   virtual std::uint32_t NewSeed() = 0;
   virtual int Year() = 0;
-  /// The player's own folder for saved games, ending in a slash.
-  virtual std::string SaveArea() = 0;
+  /// The player's own folder for saved games, ending in a slash. Nothing when it cannot be made.
+  virtual std::optional<std::string> SaveArea() = 0;
   virtual void Log(std::string_view line) = 0;
 };
 
