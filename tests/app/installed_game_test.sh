@@ -38,7 +38,6 @@ game_runs() { kill -0 "$game" 2>/dev/null; }
 
 # There is no window manager to do it. xdotool's own search cannot read a message box's title.
 focus_window() {
-  local window
   window=$(xwininfo -root -children 2>/dev/null | awk '/"Mossgloom"/ { id = $1 } END { print id }')
   [[ -n $window ]] && xdotool windowfocus "$window" 2>/dev/null
 }
@@ -69,16 +68,118 @@ expect_message_box() {
   $shown || fail "No message box was shown"
 }
 
-HeldEscapeEndsItCleanly() {
-  start_display
-  start_game
-  until focus_window; do
+# Repeats a command until it succeeds.
+await() {
+  echo "Waiting for: $*"
+  until "$@"; do
     game_runs || fail "It ended by itself"
     sleep 0.1
   done
+}
+
+# Prints 1 when a colour is in an area of the window, given as WIDTHxHEIGHT+LEFT+TOP, and else 0.
+look_for() {
+  import -silent -window "$window" -crop "$2" -depth 8 ppm:- |
+    convert - -fuzz 15% -fill black +opaque "$1" -threshold 0 -format '%[fx:maxima]' info:
+}
+
+shows() { [[ $(look_for "$@") == 1 ]]; }
+lacks() { [[ $(look_for "$@") == 0 ]]; }
+
+# Presses a key once and waits for its effect: two presses within a frame would count as one.
+press_and_see() {
+  xdotool key "$1"
+  await shows "$2" "$3"
+}
+
+# For await, where one press too many does no harm: tries a command, and confirms if it fails.
+confirming() {
+  "$@" && return
+  xdotool key z
+  return 1
+}
+
+open_title() {
+  start_game
+  await focus_window
+  await shows gray50 200x16+220+360 # the splash's hint
+  focus_window
+  xdotool key z
+}
+
+quit_game() {
   xdotool keydown Escape
   expect_exit_code 0
+  xdotool keyup Escape
+}
+
+# From a title without a save. The save point stands straight above the doors on the way.
+walk_to_save_point() {
+  await shows yellow 32x32+170+344        # Begin Game
+  press_and_see Down yellow 32x32+170+384 # Settings
+  xdotool key z
+  await lacks yellow 32x32+170+384
+  xdotool keydown Up
+  await stands_at_save_point
+}
+
+# The view follows the player, so the glow-cap is then just above the middle.
+stands_at_save_point() { shows '#45c4ab' 40x16+300+174; }
+
+HeldEscapeEndsItCleanly() {
+  start_display
+  start_game
+  await focus_window
+  quit_game
   [[ -z $(complaints) ]] || fail "It complained"
+}
+
+AHeldArrowKeyMovesTheHeart() {
+  start_display
+  open_title
+  await shows yellow 32x32+170+344         # Begin Game
+  press_and_see z yellow 16x32+120+152     # A
+  press_and_see z white 16x32+280+110      # the name
+  press_and_see Up yellow 32x32+120+400    # Quit
+  press_and_see Right yellow 32x32+240+400 # Backspace
+  press_and_see Right yellow 32x32+440+400 # Done
+  press_and_see z yellow 32x32+146+400     # No
+  press_and_see Right yellow 32x32+460+400 # Yes
+  local middle=16x16+312+312 top=16x16+312+255
+  press_and_see z red $middle
+  lacks red $top || fail "The heart is at the top already"
+
+  xdotool keydown Up
+  await confirming shows red $top # it is free to move once Kestro has spoken
+  lacks red $middle || fail "The heart is still in the middle"
+  quit_game
+}
+
+ASaveIsThereAfterTheNextStart() {
+  start_display
+  open_title
+  walk_to_save_point
+  await confirming test -f "$XDG_DATA_HOME/mossgloom/MOSSGLOOM_KVO_001/file0/info.json"
+  xdotool keyup Up
+  quit_game
+
+  open_title
+  await shows yellow 32x32+170+210 # Continue
+  ! stands_at_save_point || fail "The title passes for the grotto"
+  xdotool key z
+  await lacks yellow 32x32+170+210
+  xdotool keydown Up # a game continues a few steps below the save point
+  await stands_at_save_point
+  quit_game
+}
+
+PlaysOnWithoutAFolderForSaves() {
+  touch "$XDG_DATA_HOME" # unlike a read-only folder, a file in the way stops root too
+  start_display
+  open_title
+  walk_to_save_point
+  await confirming shows '#ff3c3c' 64x32+270+240 # the end of "Save failed."
+  quit_game
 }
 
 SaysWhenThereIsNoDisplay() {
@@ -94,7 +195,8 @@ SaysWhenOpenGlIsTooOld() {
 NamesAMissingOrDamagedAsset() {
   start_display
   for file in "$(find "$assets/sprites" -name '*.png' -print -quit)" "$assets/sounds/mus_1.ogg" \
-    "$assets/fonts/font_dialog.json" "$assets/shaders/shd_KawaseUp.glsl"; do
+    "$assets/sounds/snd_ding.wav" "$assets/fonts/font_dialog.json" \
+    "$assets/shaders/shd_KawaseUp.glsl"; do
     name=$(basename "${file%.*}")
     mv "$file" "$scratch/intact"
     expect_message_box "$name"
@@ -107,5 +209,5 @@ NamesAMissingOrDamagedAsset() {
 cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=null MAGICK_THREAD_LIMIT=1
 "$2"

@@ -16,9 +16,10 @@ Glyph Font::MakeGlyph(char32_t character) const {
     return {.advance = sheet_advances[frame], .sheet_frame = frame};
   }
   if (auto found = face ? face->Rasterize(character) : std::nullopt) {
-    return {.advance = found->advance,
-            .offset = Vec2(found->left, baseline - found->rise),
-            .image = std::move(found->image)};
+    return {
+        .advance = found->advance,
+        .offset = {static_cast<double>(found->left), static_cast<double>(baseline - found->rise)},
+        .image = std::move(found->image)};
   }
   Glyph stand_in;
   if (character != U'?') {
