@@ -10,11 +10,15 @@
   X(spr_fader) \
   X(spr_border_simple) \
   X(spr_logo) \
+  X(spr_bg_splash) \
+  X(spr_bg_title) \
+  X(spr_bg_gameover) \
   X(gamemobilekey) \
   X(spr_demo_playing) \
   X(spr_demo_recording) \
   X(spr_closed_captions_corner) \
   X(spr_font_dialog) \
+  X(spr_font_battle) \
   X(spr_font_small) \
   X(spr_font_status) \
   X(spr_battle_soul) \

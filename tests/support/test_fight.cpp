@@ -44,7 +44,7 @@ bool IsEndScreenShown() {
 }
 
 TestFight::TestFight(const TestFightOptions& options)
-    : TestGame({.seed = options.seed, .render = options.render}) {
+    : TestGame({.seed = options.seed, .render = options.render, .audio = options.audio}) {
   Instance_Create<test_medic>();
   GoTo(room_battle);
   if (RunUntil(Instance_Exists<battle_turn>, 10) < 0) Fatal("The fight does not open.");

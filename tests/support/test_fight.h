@@ -32,6 +32,7 @@ bool IsEndScreenShown();
 struct TestFightOptions {
   std::uint32_t seed = 1;
   bool render = false;
+  AudioDevice* audio = nullptr;
 };
 
 /// Stands at the start of the opening's speech:

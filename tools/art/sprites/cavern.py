@@ -1,4 +1,4 @@
-"""The cavern seen from the side: behind the fight, behind the continue screen and as the border."""
+"""The cavern seen from the side: behind the fight and the screens round it, and as the border."""
 
 import numpy as np
 
@@ -23,12 +23,12 @@ def rock_columns(c, seed, columns, waist, colour, rim):
     c.fill(rock & lit_side, rim)
 
 
-def roof(c, seed, top, depth):
+def roof(c, seed, top, depth, moss=46):
     """The roof's dark teeth, longest at the sides."""
     sides = (abs(c.x - c.width / 2) / (c.width / 2)) ** 2
     teeth = c.noise(seed, 5, 900) ** 3 + c.noise(seed + 1, 24, 900) * 0.5
     rock = c.y < top + depth * sides * (0.35 + teeth)
-    hanging_moss(c, rock, seed, 46, MOSS[:2])
+    hanging_moss(c, rock, seed, moss, MOSS[:2])
     c.fill(rock, GLOOM[0])
     c.fill(bottom_edge(rock), GLOOM[2])
 
@@ -118,6 +118,44 @@ def continue_backdrop():
     return c.image()
 
 
+def quiet_backdrop(lit):
+    """A frame of rock and moss round a dark middle, which is left to the words of a screen."""
+    shore = 216
+    c = Canvas(320, 240)
+    c.gradient(c.y >= 0, c.distance(160, 70, 200, 170) - 0.25, GLOOM[:3])
+    rock_columns(c, 5, ((30, 3), (300, 3)), 100, GLOOM[2], GLOOM[3])
+    rock_columns(c, 2, ((0, 8), (322, 8)), 90, GLOOM[0], GLOOM[2])
+    roof(c, 11, 2, 40, moss=16)
+    for x, radius, height, lean in ((16, 19, 32, 4), (36, 9, 15, 3), (302, 15, 26, -4)):
+        c.stand(mushroom(radius, height, DUSK, lean), x, shore - 2)
+    bank = c.y > shore + 11 - c.noise(5, 20, 900) * 3 - (abs(c.x - 160) / 34) ** 2
+    c.solid(bank, DIM_STONE[1:], 3)
+    moss_over(c, bank, 2, 4)
+    for x, size in ((4, 15), (28, 10), (286, 10), (316, 14)):
+        c.stand(fern(size), x, shore + 10 - (x - 160) ** 2 // 34**2)
+    c.darken(0.4)
+    if lit:
+        for x, y in ((20, 72), (50, 42), (290, 40)):
+            hang_lantern(c, x, 0, y, 26)
+        fireflies(c, (abs(c.x - 160) > 110) & (abs(c.y - 160) < 40), 4, 0.002)
+    lake(c, shore)
+    c.vignette((c.y >= shore) * (3 - abs(c.x - 160) / 45), 0.9)  # no ripples behind the notice
+    return c
+
+
+def splash_backdrop():
+    c = quiet_backdrop(lit=True)
+    c.glow(160, 124, 156, MOSS[1], 0.5, 46)  # behind the logo
+    return enlarged(c.image(), 2)
+
+
+def game_over_backdrop():
+    """The same place with its lights out."""
+    c = quiet_backdrop(lit=False)
+    c.darken(0.3)
+    return enlarged(c.image(), 2)
+
+
 def border():
     """Masonry round the game's picture, which covers (80, 15) to (400, 255) of these pixels."""
     c = Canvas(480, 270)
@@ -146,5 +184,8 @@ def border():
 def sprites():
     backdrop = battle_backdrop()
     yield Sprite("spr_beij", [backdrop], centre(backdrop))
+    yield Sprite("spr_bg_splash", [splash_backdrop()])
+    yield Sprite("spr_bg_title", [quiet_backdrop(lit=True).image()])
+    yield Sprite("spr_bg_gameover", [game_over_backdrop()])
     yield Sprite("spr_bg_area_1", [continue_backdrop()])
     yield Sprite("spr_border_simple", [border()])

@@ -1,4 +1,4 @@
-"""The three Latin font sheets: white, one frame for each printable ASCII character."""
+"""The Latin font sheets: white, one frame for each printable ASCII character."""
 
 from lettering import DIALOG, SMALL
 from pixels import moved, stacked
@@ -14,5 +14,7 @@ def status_glyph(small):
 def sprites():
     # Three rows down, the capitals are level with the middle of a Chinese character.
     yield Sprite("spr_font_dialog", [moved(glyph, 0, 3, (8, 16)) for glyph in DIALOG.values()])
+    # The bubble sets its Chinese lower than its Latin letters, and spaces both by a pixel.
+    yield Sprite("spr_font_battle", [moved(glyph, 0, 5, (7, 18)) for glyph in DIALOG.values()])
     yield Sprite("spr_font_small", [moved(glyph, 0, 1, (6, 8)) for glyph in SMALL.values()])
     yield Sprite("spr_font_status", [status_glyph(glyph) for glyph in SMALL.values()])

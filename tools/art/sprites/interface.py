@@ -115,14 +115,11 @@ def spike(length):
 
 
 def touch_pad():
-    """Only thin lines, because it lies over the battle's text."""
-    quarter, pen = blank(80, 80)
-    pen.arc((1, 1, 78, 78), 232, 308, WHITE)
-    pen.arc((34, 34, 45, 45), 225, 315, WHITE)
-    chevron, pen = blank(40, 80)
-    pen.line((33, 16, 39, 10), WHITE)
-    quarter = stacked(quarter, symmetric(chevron))
-    return stacked(*(quarter.rotate(90 * turn) for turn in range(4)))
+    """Four small, faint arrowheads round a ring, because it lies over the battle's text."""
+    half, pen = blank(40, 80)
+    pen.polygon(((37, 30), (39, 28), (39, 30)), WHITE[:3] + (170,))
+    pen.line((37, 36, 39, 35), WHITE[:3] + (110,))
+    return stacked(*(symmetric(half).rotate(90 * turn) for turn in range(4)))
 
 
 def band():

@@ -31,7 +31,6 @@ def eye(c, x):
 
 def logo():
     c = Canvas(300, 96, BLACK)
-    c.glow(150, TOP + 22, 148, MOSS[1], 0.55, 44)
     left, letters, rounds = 5, c.y < 0, []
     for letter in "MOSSGLOOM":
         width, paths = LETTERS[letter]
