@@ -40,7 +40,7 @@ void StandBeforeSomething(RandomPlayer& player) {
   dovra->dir = Facing{90};
 }
 
-void SaveAbsurdGame(RandomPlayer& player, std::string_view room) {
+void MakeStatsAbsurd(RandomPlayer& player) {
   constexpr double kNumbers[] = {0,   1,    -1,  0.5,  1e-300, 20,     21,
                                  999, -999, 3e9, -3e9, 0x1p53, -0x1p53};
   const std::string texts[] = {"",    "{end}", "`}{\\", "苔&苔", std::string(1000, 'W'),
@@ -52,6 +52,9 @@ void SaveAbsurdGame(RandomPlayer& player, std::string_view room) {
   for (const char* key : {"name", "item_weapon", "item_armor", "battle_menu_fight_obj"}) {
     if (player.Below(3) == 0) Storage_SetStaticFlag(key, player.AnyOf(texts));
   }
+}
+
+void SaveInRoom(std::string_view room) {
   ASSERT_TRUE(Storage_SaveGame());
   Storage_SetStaticFlag("room", room);
   ASSERT_TRUE(Storage_GetStatic().SaveToFile());
@@ -94,6 +97,17 @@ class RandomPlay : public testing::Test {
     player.Play(200);
   }
 
+  /// From a menu in the middle of the fight, which few such saves would live to see.
+  void PlayAbsurdFight(std::uint32_t round, bool render) {
+    TestFight game({.seed = round, .render = render});
+    RandomPlayer player(game, round, Temper::Calm, seen);
+    player.frames_per_picture = render ? 20 : 0;
+    game.OpenMenu(1 + player.Below(20));
+    Instance_DestroyAll<test_medic>();
+    MakeStatsAbsurd(player);
+    player.Play(600);
+  }
+
   Coverage seen;
 };
 
@@ -108,7 +122,7 @@ TEST_F(RandomPlay, InTheOverworld) {
 }
 
 TEST_F(RandomPlay, InEveryTurn) {
-  PlayRounds(SoakSize(1, 8) * kTurnCount,
+  PlayRounds(SoakSize(1, 10) * kTurnCount,
              [&](auto round) { PlayTurn(round, false, SoakSize(300, 8000)); });
   for (int turn = 1; turn <= 21; ++turn) {
     EXPECT_TRUE(seen.types.contains(fmt::format("battle_turn_{0}", turn))) << turn;
@@ -119,22 +133,25 @@ TEST_F(RandomPlay, FromAbsurdSaves) {
   constexpr std::string_view kRoomNames[] = {
       "room_area_0", "room_battle", "room_shop",     "room_area_0", "room_battle", "room_settings",
       "room_start",  "room_logo",   "room_gameover", "room_menu",   "{end}"};
-  PlayRounds(SoakSize(1, 25) * std::ssize(kRoomNames), [&](std::uint32_t round) {
+  PlayRounds(SoakSize(1, 16) * std::ssize(kRoomNames), [&](std::uint32_t round) {
     TestGame game({.seed = round});
     RandomPlayer player(game, round, round % 2 == 0 ? Temper::Calm : Temper::Wild, seen);
-    SaveAbsurdGame(player, kRoomNames[round % std::size(kRoomNames)]);
+    MakeStatsAbsurd(player);
+    SaveInRoom(kRoomNames[round % std::size(kRoomNames)]);
     game.Tap({kKeyF2, 'Z', 'Z'});  // restart, leave the splash, continue
     for (int visit = 0; visit < 5; ++visit) {
       player.Play(200);
       StandBeforeSomething(player);
     }
   });
+  PlayRounds(SoakSize(10, 150), [&](auto round) { PlayAbsurdFight(round, false); });
   EXPECT_THAT(seen.types, IsSupersetOf({"battle", "shop", "char_player"}));
 }
 
 TEST_F(RandomPlay, ThroughTheRenderer) {
   PlayRounds(SoakSize(3, 2 * kRoomCount), [&](auto round) { PlayRoom(round, true); });
   PlayRounds(SoakSize(2, kTurnCount), [&](auto round) { PlayTurn(round, true, 600); });
+  PlayRounds(SoakSize(1, 15), [&](auto round) { PlayAbsurdFight(round, true); });
   EXPECT_GT(seen.pictures, 0);
 }
 
