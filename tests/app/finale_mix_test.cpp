@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kFirstFrame = 1680, kLastFrame = 2759;  // of the finale's carousel of blasters
-/// The mixer's limiter would hold an overloaded mix just below 1, so ask for real headroom.
+/// The mixer's limiter would hold an overloaded mix at 1, so ask for real headroom.
 constexpr double kCeiling = 0.95;
 
 /// What was heard in one frame of the game.
