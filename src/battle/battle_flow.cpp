@@ -5,6 +5,7 @@
 #include "battle/boards/battle_board.h"
 #include "battle/bullets/battle_bullet.h"
 #include "battle/links.h"
+#include "battle/souls/battle_soul.h"
 #include "runtime/objects/instances.h"
 #include "text/dialog.h"
 

@@ -9,21 +9,21 @@ namespace mossgloom {
 namespace {
 
 /// The keys that say how a group of the board's fields gets to its targets.
-struct Pace {
+struct MoveKeys {
   TurnInfo tween, ease, mode, speed, duration;
 };
 
-constexpr Pace kMove{TurnInfo::MoveTween, TurnInfo::MoveEase, TurnInfo::MoveMode,
-                     TurnInfo::MoveSpeed, TurnInfo::MoveDuration};
-constexpr Pace kSize{TurnInfo::SizeTween, TurnInfo::SizeEase, TurnInfo::SizeMode,
-                     TurnInfo::SizeSpeed, TurnInfo::SizeDuration};
+constexpr MoveKeys kMove{TurnInfo::MoveTween, TurnInfo::MoveEase, TurnInfo::MoveMode,
+                         TurnInfo::MoveSpeed, TurnInfo::MoveDuration};
+constexpr MoveKeys kSize{TurnInfo::SizeTween, TurnInfo::SizeEase, TurnInfo::SizeMode,
+                         TurnInfo::SizeSpeed, TurnInfo::SizeDuration};
 
 struct BoardField {
   const char* name;
   double battle_board::*member;
   TurnInfo target;
   double in_menu;  ///< the target when none is set
-  Pace pace;
+  MoveKeys pace;
 };
 
 constexpr BoardField kBoardFields[] = {

@@ -80,4 +80,9 @@ bool Input_IsHeld(InputId input) {
 
 bool Input_IsReleased(InputId input) { return Input_GetState(input) == InputState::Released; }
 
+int Input_PressedWay(InputId back, InputId forth) {
+  if (Input_IsPressed(back)) return -1;
+  return Input_IsPressed(forth) ? 1 : 0;
+}
+
 }  // namespace mossgloom

@@ -34,5 +34,7 @@ bool Input_IsPressed(InputId input);
 /// Also in the frame of the press.
 bool Input_IsHeld(InputId input);
 bool Input_IsReleased(InputId input);
+/// -1 or 1 in the frame in which one of two opposite inputs is pressed, else 0. `back` wins.
+int Input_PressedWay(InputId back, InputId forth);
 
 }  // namespace mossgloom

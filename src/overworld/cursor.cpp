@@ -6,13 +6,8 @@
 
 namespace mossgloom {
 
-int PressedWay(InputId back, InputId forth) {
-  if (Input_IsPressed(back)) return -1;
-  return Input_IsPressed(forth) ? 1 : 0;
-}
-
 bool MoveChoice(int& choice, int count, InputId back, InputId forth) {
-  const int next = choice + PressedWay(back, forth);
+  const int next = choice + Input_PressedWay(back, forth);
   if (next == choice || next < 0 || next >= count) return false;
   choice = next;
   Sound_Play(snd_menu_switch);

@@ -6,8 +6,6 @@
 
 namespace mossgloom {
 
-/// -1 or 1 in the frame in which one of two opposite inputs is pressed, else 0. `back` wins.
-int PressedWay(InputId back, InputId forth);
 /// Lets those inputs move a choice within 0 to `count` - 1, with a sound. False when it stays.
 bool MoveChoice(int& choice, int count, InputId back, InputId forth);
 

@@ -18,6 +18,6 @@ void hint_border::Apply() {
   if (Border_GetSprite() != sprite) Border_SetSprite(sprite);
 }
 
-void hint_half_size::Apply() { The<camera>().scale_x = The<camera>().scale_y = 2; }
+void hint_half_size::Apply() { The<camera>().scale_x = The<camera>().scale_y = kOverworldZoom; }
 
 }  // namespace mossgloom

@@ -67,9 +67,11 @@ TEST_F(GreenSoul, TurnsItsShieldWhileAnArrowIsHeld) {
     std::vector<int> keys;
     double to;
   } cases[] = {
-      {90, {kKeyLeft}, 94},     {90, {kKeyRight, kKeyShift}, 88}, {177, {kKeyLeft}, 180},
-      {-100, {kKeyLeft}, -104}, {-182, {kKeyUp}, 174},            {0, {kKeyDown}, -4},
-      {0, {kKeyLeft}, 0},       {90, {kKeyDown}, 90},             {180, {kKeyRight}, 176},
+      {90, {kKeyLeft}, 94},    {90, {kKeyRight, kKeyShift}, 88},
+      {177, {kKeyLeft}, 180},  {-100, {kKeyLeft}, -104},
+      {-182, {kKeyUp}, 174},   {0, {kKeyDown}, -4},
+      {0, {kKeyLeft}, 0},      {90, {kKeyDown}, 90},
+      {180, {kKeyRight}, 176},
   };
   double& angle = The<soul_block>().image.angle;
   for (const auto& [from, keys, to] : cases) {
@@ -114,13 +116,15 @@ TEST_F(GreenSoul, MarksTheOldestPlainArrow) {
 }
 
 TEST_F(YellowSoul, ShootsUpOnConfirmAndTowardATap) {
-  auto& soul = Become<battle_soul_yellow>();
+  Become<battle_soul_yellow>();
   Steer({'Z'}, 4);
   EXPECT_THAT(The<battle_soul_yellow_bullet>().Position(), IsAt(320, 320 - 3 * 8));
   game.Run(45);
   EXPECT_FALSE(Instance_Exists<battle_soul_yellow_bullet>());
 
-  soul.OnTap({350, 360});
+  game.window.SendTouch(0, true, {350, 360});
+  game.Run();
+  game.window.SendTouch(0, false, {350, 360});
   game.Run(5);
   EXPECT_THAT(The<battle_soul_yellow_bullet>().Position(), IsAt(320 + 24, 320 + 32));
   EXPECT_EQ(game.Played(snd_shoot), 2);

@@ -140,6 +140,32 @@ TEST_F(Journey, ABattleComesBackToTheRoomAsItWasLeft) {
   EXPECT_EQ(The<camera>().scale_x, 2);
 }
 
+TEST_F(Journey, OneFingerWalksIntoTheShopBuysAndLeaves) {
+  constexpr Vec2 kUp{140, 300}, kDown{140, 420}, kConfirm{600, 430}, kCancel{520, 430};
+  const auto touch = [&](std::initializer_list<Vec2> spots, int frames = 2) {
+    for (const Vec2 spot : spots) {
+      game.window.SendTouch(0, true, spot);
+      game.Skip(frames);
+      game.window.SendTouch(0, false, spot);
+      game.Skip(2);
+    }
+  };
+  game.GoTo(room_area_0);
+  Player().SetPosition({440, 232});
+  Item_GetInventoryItems().Remove(0);
+  Player_SetGold(2000);
+
+  touch({kDown}, 35);
+  AwaitRoom(room_shop);
+  touch({kConfirm, kConfirm, kConfirm, kCancel, kUp, kConfirm});
+  EXPECT_EQ(Items().back(), "toy_knife");
+  game.Skip(60);
+  touch({kConfirm});
+  AwaitRoom(room_area_0);
+  EXPECT_EQ(Room_Current(), room_area_0);
+  EXPECT_TRUE(Player().IsMoveable());
+}
+
 TEST_F(Journey, EveryRoomOffersTouchKeys) {
   for (const RoomId room : {room_settings, room_area_0, room_shop}) {
     game.GoTo(room);

@@ -16,7 +16,6 @@ namespace mossgloom {
 namespace {
 
 constexpr Color kBulletBlue = Rgb(20, 196, 255);
-constexpr Color kBulletOrange = Rgb(248, 148, 29);
 
 }  // namespace
 

@@ -7,6 +7,9 @@ namespace mossgloom {
 
 class battle_soul;
 
+/// Also the colour of the orange soul, which such bullets spare as long as it runs.
+inline constexpr Color kBulletOrange = Rgb(248, 148, 29);
+
 /// What a touch does. The last three are for bones only.
 enum class BulletType {
   White,         ///< hurts

@@ -18,7 +18,7 @@ namespace {
 constexpr double kRiseFrames = 8, kRetreatFrames = 16, kGrowFrames = 16;
 
 /// The side of the board that a straight wall comes from.
-struct Side {
+struct WallSide {
   Vec2 corner;   ///< its top or left end
   double span;   ///< its length
   double angle;  ///< of the way into the board
@@ -30,7 +30,7 @@ struct Side {
 bool StaysForever(double stay) { return Near(stay, kStayForever); }
 
 /// Rises, shakes and goes back. A follower does so in the arena's frame, on its offset point.
-void Animate(battle_bullet_bone& bone, const Side& side, const BoneWallArgs& args) {
+void Animate(battle_bullet_bone& bone, const WallSide& side, const BoneWallArgs& args) {
   const bool level = side.IsLevel();
   const std::string prefix = args.follow ? "_" : "";
   const std::string rising = prefix + (level ? "y" : "x"), shaking = prefix + (level ? "x" : "y");
@@ -60,7 +60,7 @@ void Warn(const Rect& corners, const BoneWallArgs& args) {
   Sound_Restart(snd_exclamation);
 }
 
-BoneWall MakeWall(const Side& side, const BoneWallArgs& args) {
+BoneWall MakeWall(const WallSide& side, const BoneWallArgs& args) {
   const double spacing = Sprite_Get(spr_bone).size.height + 1;
   const Vec2 along = side.IsLevel() ? Vec2{1, 0} : Vec2{0, 1};
   const Vec2 hidden = side.corner - Polar(args.height / 2 + 5, side.angle);

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "battle/encounters/encounter_anim.h"
-#include "battle/enemy_slots.h"
 #include "battle/links.h"
 #include "core/asset_names.h"
 #include "core/music.h"
@@ -20,8 +19,6 @@ struct Encounters {
   std::map<int, Encounter> _encounter;
   bool lost_way_back_reported = false;  ///< a battle that cannot end keeps on trying
 };
-
-constexpr int kFadeInFrames = 20;
 
 const Encounter& Find(int id) {
   static const Encounter kUnregistered{.quick = true};
@@ -101,17 +98,12 @@ bool Battle_End() {
     reported = true;
     return false;
   }
-  FadeInFromBlack();
+  Fader_FadeIn();
   Room_Goto(room);
   BGM_Resume(BGM_SLOT_ROOM);
   BGM_SetVolume(BGM_SLOT_ROOM, 0);
   BGM_SetVolume(BGM_SLOT_ROOM, 1, 50);
   return true;
-}
-
-void FadeInFromBlack() {
-  The<fader>().alpha = 1;
-  Fader_Fade(kCurrentAlpha, 0, kFadeInFrames);
 }
 
 }  // namespace mossgloom

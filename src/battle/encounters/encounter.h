@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "battle/enemy_slots.h"
 #include "runtime/geometry.h"
 #include "runtime/objects/object_type.h"
 
@@ -13,7 +14,7 @@ namespace mossgloom {
 inline constexpr Vec2 kSoulLanding{48, 454};
 
 struct Encounter {
-  std::array<const ObjectType*, 3> enemies{};  ///< by slot; null for an empty one
+  std::array<const ObjectType*, kEnemySlots> enemies{};  ///< by slot; null for an empty one
   std::string menu_dialog{};
   SoundId bgm = kNoSound;
   bool menu_mercy_flee_enabled = true;
@@ -43,7 +44,5 @@ double Encounter_GetSoulY(int id);
 bool Encounter_Start(int id, bool anim = true, bool exclam = true);
 /// Goes back to the room that the battle was started from. False when there is none.
 bool Battle_End();
-/// Covers the change of room, on the way in and on the way out.
-void FadeInFromBlack();
 
 }  // namespace mossgloom

@@ -5,6 +5,7 @@
 #include "core/asset_names.h"
 #include "core/music.h"
 #include "core/screen/camera.h"
+#include "core/screen/fader.h"
 #include "runtime/draw/draw.h"
 #include "runtime/objects/instances.h"
 #include "runtime/random.h"
@@ -13,7 +14,6 @@
 namespace mossgloom {
 namespace {
 
-constexpr double kOverworldZoom = 2;
 constexpr double kHeadToChest = 17;
 constexpr int kFlashes = 3;
 
@@ -93,7 +93,7 @@ void encounter_anim::Glide() {
 }
 
 void encounter_anim::EnterBattle() {
-  FadeInFromBlack();
+  Fader_FadeIn();
   Encounter_Start(_encounter, false);
   Destroy();
 }

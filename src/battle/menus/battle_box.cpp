@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/boards/battle_board.h"
+#include "battle/boards/board_shape.h"
 #include "battle/souls/battle_soul.h"
 #include "runtime/objects/instances.h"
 #include "text/text_typer.h"
@@ -12,14 +13,13 @@ namespace {
 constexpr std::string_view kTextStyle =
     "{scale 2}{voice 1}{speed 2}{shadow true}{color `white`}{gui false}{depth -700}";
 
-constexpr double kBorder = 5;
 constexpr Vec2 kTextInset{28, 20}, kCursorInset{40, 36};
 constexpr double kListIndent = 40, kColumnWidth = 256, kRowHeight = 32;
 
 /// The top left of the board, its border included.
 Vec2 BoxCorner() {
   const Rect edges = The<battle_board>().Edges();
-  return {edges.left - kBorder, edges.top - kBorder};
+  return {edges.left - kBoardBorder, edges.top - kBoardBorder};
 }
 
 }  // namespace
@@ -35,10 +35,6 @@ text_typer* Battle_SetDialog(std::string_view text, bool choice, bool line2) {
   line = Instance_Create<text_typer>(corner.x, corner.y);
   line->text = fmt::format("{0}{1}{2}", kTextStyle, choice ? "{instant true}" : "", text);
   return line.Get();
-}
-
-void PlaceSoul(Vec2 position) {
-  for (battle_soul& soul : Instance_All<battle_soul>()) soul.SetPosition(position);
 }
 
 void PlaceCursor(int row, int column) {

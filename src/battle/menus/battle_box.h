@@ -13,7 +13,6 @@ class text_typer;
 /// the cursor, and shown at once. Null for an empty text.
 text_typer* Battle_SetDialog(std::string_view text = "", bool choice = false, bool line2 = false);
 
-void PlaceSoul(Vec2 position);
 /// Puts the soul beside an entry of a list.
 void PlaceCursor(int row, int column = 0);
 

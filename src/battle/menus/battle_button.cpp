@@ -1,18 +1,13 @@
 #include "battle/menus/battle_button.h"
 
 #include "battle/battle_api.h"
+#include "battle/souls/battle_soul.h"
 #include "core/items/items.h"
 
 namespace mossgloom {
 namespace {
 
 constexpr Vec2 kSoulInset{16, 22};
-
-bool IsChoosing() {
-  const BattleMenu menu = Battle_GetMenu();
-  const bool attacking = menu >= BattleMenu::FightAim && menu <= BattleMenu::FightDamage;
-  return Battle_GetState() == BattleState::Menu && !attacking;
-}
 
 }  // namespace
 
@@ -22,7 +17,7 @@ void battle_button::OnCreate() {
 }
 
 void battle_button::OnEndStep() {
-  const bool chosen = IsChoosing() && Battle_GetMenuChoiceButton() == _button_slot;
+  const bool chosen = IsPlayerChoosing() && Battle_GetMenuChoiceButton() == _button_slot;
   image.frame = chosen ? 1 : 0;
   if (chosen && Battle_GetMenu() == BattleMenu::Buttons) PlaceSoul(Position() + kSoulInset);
 }

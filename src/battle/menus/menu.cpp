@@ -97,6 +97,12 @@ bool Battle_SetMenu(BattleMenu menu, bool call) {
 
 BattleMenu Battle_GetMenu() { return The<battle>()._menu; }
 
+bool IsPlayerChoosing() {
+  const BattleMenu menu = Battle_GetMenu();
+  const bool attacking = menu >= BattleMenu::FightAim && menu <= BattleMenu::FightDamage;
+  return Battle_GetState() == BattleState::Menu && !attacking;
+}
+
 bool Battle_EndMenu() {
   if (Battle_GetState() != BattleState::Menu) return false;
   Battle_SetMenu(BattleMenu::None, false);

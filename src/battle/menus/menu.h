@@ -21,6 +21,8 @@ enum class BattleMenu {
 /// Fills the battle box; then, with `call`, tells the enemies.
 bool Battle_SetMenu(BattleMenu menu, bool call = true);
 BattleMenu Battle_GetMenu();
+/// In the menu state, except while a strike is aimed and dealt. The soul is then the cursor.
+bool IsPlayerChoosing();
 /// Carries out what was chosen, and enters the next state. False outside the menu state.
 bool Battle_EndMenu();
 

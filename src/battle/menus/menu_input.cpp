@@ -13,14 +13,8 @@ namespace {
 
 using ChoiceSetter = bool (*)(int index, bool call);
 
-/// -1 or 1 for the one of two opposite inputs that was pressed, the first if both were; else 0.
-int PressedWay(InputId back, InputId forth) {
-  if (Input_IsPressed(back)) return -1;
-  return Input_IsPressed(forth) ? 1 : 0;
-}
-
 /// Nothing happens at the ends of the list.
-void MoveChoice(ChoiceSetter set, int from, int step, int count) {
+void MoveInList(ChoiceSetter set, int from, int step, int count) {
   const int to = from + step;
   if (step == 0 || to < 0 || to >= count) return;
   Sound_Play(snd_menu_switch);
@@ -43,7 +37,7 @@ void CancelOrEndMenu(BattleMenu back) {
 }
 
 void StepButtons() {
-  if (const int way = PressedWay(INPUT_LEFT, INPUT_RIGHT)) {
+  if (const int way = Input_PressedWay(INPUT_LEFT, INPUT_RIGHT)) {
     const int button = static_cast<int>(Battle_GetMenuChoiceButton()) + way;
     Sound_Play(snd_menu_switch);
     Battle_SetMenuChoiceButton(
@@ -67,8 +61,8 @@ void StepButtons() {
 }
 
 void StepTargets(BattleMenu next) {
-  MoveChoice(Battle_SetMenuChoiceEnemy, Battle_GetMenuChoiceEnemy(),
-             PressedWay(INPUT_UP, INPUT_DOWN), Battle_GetEnemyNumber());
+  MoveInList(Battle_SetMenuChoiceEnemy, Battle_GetMenuChoiceEnemy(),
+             Input_PressedWay(INPUT_UP, INPUT_DOWN), Battle_GetEnemyNumber());
   PlaceCursor(Battle_GetMenuChoiceEnemy());
   if (Input_IsPressed(INPUT_CANCEL)) Battle_SetMenu(BattleMenu::Buttons);
   if (TakeConfirm()) Battle_SetMenu(next);
@@ -78,18 +72,18 @@ void StepTargets(BattleMenu next) {
 void StepActs() {
   const int count = Battle_GetEnemyActionNumber(ChosenEnemySlot());
   const int& entry = The<battle>()._menu_choice_action;
-  MoveChoice(Battle_SetMenuChoiceAction, entry, 2 * PressedWay(INPUT_UP, INPUT_DOWN), count);
+  MoveInList(Battle_SetMenuChoiceAction, entry, 2 * Input_PressedWay(INPUT_UP, INPUT_DOWN), count);
   const int to_other_column = entry % 2 == 0 ? 1 : -1;
-  if (PressedWay(INPUT_LEFT, INPUT_RIGHT) == to_other_column) {
-    MoveChoice(Battle_SetMenuChoiceAction, entry, to_other_column, count);
+  if (Input_PressedWay(INPUT_LEFT, INPUT_RIGHT) == to_other_column) {
+    MoveInList(Battle_SetMenuChoiceAction, entry, to_other_column, count);
   }
   PlaceCursor(entry / 2, entry % 2);
   CancelOrEndMenu(BattleMenu::ActTarget);
 }
 
 void StepItems() {
-  if (const int way = PressedWay(INPUT_UP, INPUT_DOWN)) {
-    MoveChoice(Battle_SetMenuChoiceItem, Battle_GetMenuChoiceItem(), way, Item_GetNumber());
+  if (const int way = Input_PressedWay(INPUT_UP, INPUT_DOWN)) {
+    MoveInList(Battle_SetMenuChoiceItem, Battle_GetMenuChoiceItem(), way, Item_GetNumber());
   } else {
     CancelOrEndMenu(BattleMenu::Buttons);
   }
@@ -97,8 +91,8 @@ void StepItems() {
 }
 
 void StepMercy() {
-  MoveChoice(Battle_SetMenuChoiceMercy, Battle_GetMenuChoiceMercy(),
-             PressedWay(INPUT_UP, INPUT_DOWN), CountMercyLines());
+  MoveInList(Battle_SetMenuChoiceMercy, Battle_GetMenuChoiceMercy(),
+             Input_PressedWay(INPUT_UP, INPUT_DOWN), CountMercyLines());
   PlaceCursor(Battle_GetMenuChoiceMercy());
   CancelOrEndMenu(BattleMenu::Buttons);
 }

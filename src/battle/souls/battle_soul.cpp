@@ -15,17 +15,6 @@
 #include "runtime/sound.h"
 
 namespace mossgloom {
-namespace {
-
-/// In the menus it is the cursor, except while a strike is aimed and dealt.
-bool IsSoulShown() {
-  if (Battle_GetState() != BattleState::Menu) return IsSoulInArena();
-  const BattleMenu menu = Battle_GetMenu();
-  return menu != BattleMenu::FightAim && menu != BattleMenu::FightAnim &&
-         menu != BattleMenu::FightDamage;
-}
-
-}  // namespace
 
 void battle_soul::OnCreate() {
   depth = kSoulDepth;
@@ -57,7 +46,7 @@ void battle_soul::OnEndStep() {
 }
 
 void battle_soul::OnDraw() {
-  if (IsSoulShown()) DrawSelf();
+  if (IsSoulInArena() || IsPlayerChoosing()) DrawSelf();
 }
 
 bool battle_soul::IsSteered() const { return moveable && Battle_GetState() == BattleState::Turn; }
@@ -93,6 +82,10 @@ bool Battle_SetSoul(const ObjectType& mode) {
   Instance_DestroyAll<battle_soul>();
   Instance_Create(mode, place.x, place.y, kSoulDepth);
   return true;
+}
+
+void PlaceSoul(Vec2 position) {
+  for (battle_soul& soul : Instance_All<battle_soul>()) soul.SetPosition(position);
 }
 
 void Battle_setsoulangle(double direction) {

@@ -56,6 +56,7 @@ bool Battle_SetSoul() {
   return Battle_SetSoul(Mode::Type());
 }
 
+void PlaceSoul(Vec2 position);
 /// Turns gravity: 0 right, 90 up, 180 left, 270 down.
 void Battle_setsoulangle(double direction);
 bool Battle_IsSoulValid(const ObjectRef& object);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/bullets/battle_bullet.h"
 #include "battle/souls/afterimages.h"
 #include "battle/souls/movement.h"
 #include "runtime/input/input.h"
@@ -36,7 +37,7 @@ bool IsChosen(const Heading& heading) {
 
 void battle_soul_orange::OnCreate() {
   Base::OnCreate();
-  image.color = Rgb(248, 148, 29);
+  image.color = kBulletOrange;
   _afterimages.Start({.after = 3, .every = 3});
 }
 

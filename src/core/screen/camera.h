@@ -6,6 +6,9 @@
 
 namespace mossgloom {
 
+/// The scale at which the overworld is shown: a view of 320 × 240.
+inline constexpr double kOverworldZoom = 2;
+
 struct CameraShakeArgs {
   double x = 0, y = 0;  ///< amplitudes
   double speed_x = 0, speed_y = 0;

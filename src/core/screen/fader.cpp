@@ -28,4 +28,9 @@ bool Fader_Fade(double start, double target, double frames, double delay) {
   return true;
 }
 
+void Fader_FadeIn() {
+  The<fader>().alpha = 1;
+  Fader_Fade(kCurrentAlpha, 0, 20);
+}
+
 }  // namespace mossgloom

@@ -23,5 +23,7 @@ inline constexpr double kCurrentAlpha = -1;
 
 /// Cancels a fade in progress.
 bool Fader_Fade(double start, double target, double frames, double delay = 0);
+/// Covers a change of room: opaque at once, and soon clear again.
+void Fader_FadeIn();
 
 }  // namespace mossgloom

@@ -48,7 +48,7 @@ void char_player::OnRoomStart() {
 
 void char_player::TakeCamera() {
   camera& view = The<camera>();
-  view.scale_x = view.scale_y = 2;
+  view.scale_x = view.scale_y = kOverworldZoom;
   view.target = *this;
 }
 

@@ -120,7 +120,7 @@ void shop::Leave() {
 }
 
 int shop::MoveInList(int entries) {
-  const int way = PressedWay(INPUT_UP, INPUT_DOWN);
+  const int way = Input_PressedWay(INPUT_UP, INPUT_DOWN);
   if (way == 0) return 0;
   _pre_index = (_pre_index + way + entries) % entries;
   Glide(*this, "_index", _pre_index);

@@ -62,7 +62,7 @@ void shop::StepBuyList() {
 }
 
 void shop::StepBuyPrompt() {
-  if (PressedWay(INPUT_UP, INPUT_DOWN) != 0) {
+  if (Input_PressedWay(INPUT_UP, INPUT_DOWN) != 0) {
     _pre_index_buy = _pre_index_buy == kYes ? kNo : kYes;
     Glide(*this, "_index_buy", _pre_index_buy);
   }

@@ -83,7 +83,7 @@ std::string SellColumn(int column) {
   return rows;
 }
 
-std::string TalkPreInst() {
+std::string TalkList() {
   std::string list;
   for (int index = 0; index < shop_host::kTopicCount; ++index) {
     list += Shop_GetDialogTitle(index).value_or("") + "&";
@@ -94,7 +94,7 @@ std::string TalkPreInst() {
 std::string LeftText(const shop& screen) {
   if (screen._state == ShopState::Menu) return kPre + screen._host->menu_text;
   if (screen._state == ShopState::Buy) return kPreInst + BuyList(screen);
-  if (screen._state == ShopState::Talk) return kPreInst + TalkPreInst();
+  if (screen._state == ShopState::Talk) return kPreInst + TalkList();
   if (!IsSelling(screen)) return "";
   if (!IsAsking(screen)) return kPreInst + SellColumn(0) + "Exit";
   return kPreInst + ("Sell it for " + SellPrice(screen._pre_index) + "G?&&  Yes      No");

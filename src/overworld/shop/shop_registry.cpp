@@ -66,9 +66,8 @@ void Shop_End() {
     Log("The shop has no room to return to.");
     return;
   }
-  The<fader>().alpha = 1;
+  Fader_FadeIn();
   Room_Goto(room);
-  Fader_Fade(kCurrentAlpha, 0, 20);
 }
 
 }  // namespace mossgloom

@@ -14,14 +14,14 @@ namespace {
 
 /// Where this frame's input takes the cursor, with `count` items in the grid.
 int NextSlot(int slot, int count) {
-  const int vertical = PressedWay(INPUT_UP, INPUT_DOWN);
+  const int vertical = Input_PressedWay(INPUT_UP, INPUT_DOWN);
   if (slot == shop::kGridExit) return vertical < 0 && count > 0 ? (count - 1) / 2 * 2 : slot;
 
   const bool on_left = slot % 2 == 0;
   if (vertical < 0) return slot >= 2 ? slot - 2 : slot;
   if (vertical > 0) return slot + 2 < count ? slot + 2 : on_left ? shop::kGridExit : slot;
   const int beside = on_left ? slot + 1 : slot - 1;
-  return PressedWay(INPUT_LEFT, INPUT_RIGHT) != 0 && beside < count ? beside : slot;
+  return Input_PressedWay(INPUT_LEFT, INPUT_RIGHT) != 0 && beside < count ? beside : slot;
 }
 
 /// That slot, or the last that holds an item, or Exit when none does.
@@ -70,7 +70,7 @@ void shop::StepSellGrid() {
 }
 
 void shop::StepSellPrompt() {
-  if (PressedWay(INPUT_LEFT, INPUT_RIGHT) != 0) {
+  if (Input_PressedWay(INPUT_LEFT, INPUT_RIGHT) != 0) {
     // From the heart: a prompt that was cancelled on No in an earlier visit to the grid shows Yes.
     _pre_index_sell = Near(_index_sell, kYes) ? kNo : kYes;
     Glide(*this, "_index_sell", _pre_index_sell);

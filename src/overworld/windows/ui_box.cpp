@@ -32,7 +32,7 @@ void ui_box::OnOpenStep() {
     if (Instance_Exists<ui_dialog>()) return;
     _state = State::Open;
     BuildLabels();
-  } else if (const int way = PressedWay(INPUT_UP, INPUT_DOWN)) {
+  } else if (const int way = Input_PressedWay(INPUT_UP, INPUT_DOWN)) {
     PointAt(_choice_mode, _choice_item + way);
   } else if (Input_IsPressed(INPUT_RIGHT)) {
     PointAt(kBox, _choice_item);
