@@ -75,10 +75,12 @@ void Game::RunContactEvents() {
 }
 
 void Game::Draw() {
-  const std::vector<Instance*> order = instances.InDrawOrder();
+  const InstanceList::Layers& layers = instances.SortIntoLayers();
   const auto run = [&](void (Instance::*event)()) {
-    for (Instance* instance : order) {
-      if (instance->visible && instance->Exists()) (instance->*event)();
+    for (const auto& [depth, layer] : layers) {
+      for (Instance* instance : layer) {
+        if (instance->visible && instance->Exists()) (instance->*event)();
+      }
     }
   };
   Canvas& canvas = *host.canvas;

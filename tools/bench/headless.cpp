@@ -53,7 +53,7 @@ double FrameWithBones(int bones) {
   };
   for (int filling = 0; filling < 3 * kBoneLife; ++filling) frame();
   std::vector<double> times(kTimedFrames);
-  for (double& time : times) time = Milliseconds(frame);
+  for (double& time : times) time = ProcessorMilliseconds(frame);
 
   const int left = Instance_All<battle_bullet_bone>().Count();
   if (left != bones - bones / kBoneLife) Fatal("{0} of {1} bones outlive a frame.", left, bones);

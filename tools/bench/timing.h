@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace mossgloom {
@@ -14,6 +15,14 @@ double Milliseconds(Work work) {
   work();
   const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
   return taken.count();
+}
+
+/// The same in processor time, which leaves out any wait for a core.
+template <class Work>
+double ProcessorMilliseconds(Work work) {
+  const std::clock_t start = std::clock();
+  work();
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 inline double Median(std::vector<double> samples) {

@@ -13,6 +13,7 @@ void Instance::Destroy() { End(true); }
 
 void Instance::End(bool destroyed) {
   if (!Exists()) return;
+  _exists = false;
   *_lifeline = nullptr;
   if (destroyed) OnDestroy();
   OnCleanUp();

@@ -19,6 +19,10 @@ struct InstanceImage : SpriteStyle {
 /// Made with Instance_Create. A constructor only gives members their first values: whatever
 /// touches the game, or needs the position, belongs in OnCreate.
 class Instance {
+  // Every phase of a frame reads these, so they lie beside the pointer to the events.
+  bool _exists = false;
+  Timer* _timers = nullptr;
+
  public:
   Instance() = default;
   Instance(const Instance&) = delete;
@@ -57,7 +61,7 @@ class Instance {
 
   /// Runs the destroy and clean-up events now, once. The memory stays valid until the frame ends.
   void Destroy();
-  bool Exists() const { return _lifeline && *_lifeline; }
+  bool Exists() const { return _exists; }
   void DrawSelf() const;
 
   Vec2 Position() const { return {x, y}; }
@@ -71,13 +75,13 @@ class Instance {
   double SpriteWidth() const;
   double SpriteHeight() const;
 
+  bool visible = true;
   double x = 0, y = 0;
   Vec2 previous_position;  ///< at the start of the frame
   Vec2 start_position;     ///< where it was made
   double hspeed = 0, vspeed = 0;
   double gravity = 0, gravity_direction = 270;
-  double depth = 0;  ///< a lower depth is drawn later, on top
-  bool visible = true;
+  double depth = 0;         ///< a lower depth is drawn later, on top
   bool persistent = false;  ///< lives on across rooms
   InstanceImage image;
   const ObjectType* collides_with = nullptr;
@@ -97,7 +101,6 @@ class Instance {
 
   std::shared_ptr<Instance*> _lifeline;  ///< shared with its handles; holds null once it is gone
   std::uint64_t _serial = 0;             ///< its place in the order of creation
-  Timer* _timers = nullptr;
 };
 
 /// The instance as a T, or null when it is of another type.

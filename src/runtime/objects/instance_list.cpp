@@ -10,6 +10,7 @@ namespace mossgloom {
 Instance& InstanceList::Add(const ObjectType& type, Vec2 position, double depth) {
   if (!type.make) Fatal("{0} can have no instances of its own.", type.name);
   Instance& instance = *_all.emplace_back(type.make());
+  instance._exists = true;
   instance._lifeline = std::make_shared<Instance*>(&instance);
   instance._serial = _made++;
   instance.SetPosition(position);
@@ -19,13 +20,14 @@ Instance& InstanceList::Add(const ObjectType& type, Vec2 position, double depth)
   return instance;
 }
 
-std::vector<Instance*> InstanceList::InDrawOrder() const {
-  std::vector<Instance*> order;
-  order.reserve(_all.size());
-  for (const auto& instance : _all) order.push_back(instance.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-  return order;
+const InstanceList::Layers& InstanceList::SortIntoLayers() {
+  // There are few depths, and mostly those of the last frame: their lists keep their memory.
+  std::erase_if(_layers, [](const auto& layer) { return layer.second.empty(); });
+  for (auto& [depth, layer] : _layers) layer.clear();
+  for (const auto& instance : _all) {
+    _layers[std::isnan(instance->depth) ? 0 : instance->depth].push_back(instance.get());
+  }
+  return _layers;
 }
 
 void InstanceList::Sweep() {

@@ -1,6 +1,8 @@
 // Owns a game's instances, in creation order and by type.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +14,8 @@ namespace mossgloom {
 class InstanceList {
  public:
   using Owned = std::vector<std::unique_ptr<Instance>>;
+  /// By falling depth; each in creation order.
+  using Layers = std::map<double, std::vector<Instance*>, std::greater<>>;
 
   /// Lists a new instance without running any event.
   Instance& Add(const ObjectType& type, Vec2 position, double depth);
@@ -25,8 +29,8 @@ class InstanceList {
       if (_all[i]->Exists()) visit(*_all[i]);
     }
   }
-  /// By falling depth; equal depths in creation order.
-  std::vector<Instance*> InDrawOrder() const;
+  /// The order of drawing, good for this frame.
+  const Layers& SortIntoLayers();
 
   /// Frees the instances that are gone. Only between frames, as are the two below.
   void Sweep();
@@ -40,6 +44,7 @@ class InstanceList {
 
   Owned _all;
   std::unordered_map<const ObjectType*, std::vector<Instance*>> _by_type;
+  Layers _layers;
   std::uint64_t _made = 0;
 };
 
