@@ -11,7 +11,11 @@ class battle_beijing : public Instance {
   OBJECT_TYPE(battle_beijing, Instance);
 
  public:
-  void OnDraw() override { Draw_Sprite(spr_beij, 320, 240, {.scale_x = 0.5, .scale_y = 0.5}); }
+  void OnDraw() override {
+    DrawScope scope;
+    scope->paint.blend = Blend::Replace;  // the picture is opaque, and copying is cheaper
+    Draw_Sprite(spr_beij, 320, 240, {.scale_x = 0.5, .scale_y = 0.5});
+  }
 };
 
 }  // namespace mossgloom

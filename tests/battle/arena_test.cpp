@@ -101,5 +101,21 @@ TEST(Arena, ClipsItsContentFramesTheUnionOfBoardsAndCutsFramedHoles) {
   EXPECT_EQ(Row(game.Capture(), 300, 200, 500), "b5 w5 g65 w5 b25 w5 g110 w5 b75");
 }
 
+TEST(Arena, ASingleBoxLooksJustAsItDoesAmongOtherShapes) {
+  TestGame game({.render = true});
+  auto& arena = Instance_Create<battle_board>();
+  Instance_Create<painter>();
+  arena.alpha_bg = arena.alpha_frame = 0.5;
+  const std::pair<double, double> cases[] = {{100.5, 0}, {40.3, 90}, {318, 180}, {100, 30}};
+  for (const auto& [left, angle] : cases) {
+    arena.left = left;
+    arena.angle = angle;
+    const Image alone = game.Capture();
+    auto& unseen = Battle_CreateBoardCircle({.x = -100, .y = -100, .radius = 10});
+    EXPECT_TRUE(game.Capture().pixels == alone.pixels) << left << " at " << angle;
+    unseen.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace mossgloom

@@ -64,6 +64,21 @@ TEST_F(RendererTest, BlendsAndMasksFollowTheirFormulas) {
   }
 }
 
+TEST_F(RendererTest, TheTextureIsMultipliedByTheColourWhicheverOfThemIsWhite) {
+  constexpr Pixel kTexel{200, 100, 50, 255}, kTint{51, 255, 102, 255};
+  const TextureId picture = MakeTexture({{64, 64}, std::vector(64 * 64, kTexel)});
+  const TextureId target = renderer->CreateTexture({64, 64});
+  const std::tuple<Batch, Pixel, Pixel> cases[] = {
+      {{target, picture, {}}, kTint, {40, 100, 20, 255}},
+      {{target, picture, {}}, kOpaqueWhite, kTexel},
+      {{target, white, {}, /*solid=*/true}, kTint, kTint},
+  };
+  for (const auto& [batch, color, wanted] : cases) {
+    DrawBox(batch, {0, 0, 64, 64}, color);
+    EXPECT_THAT(renderer->Read(target).At(40, 20), IsAbout(wanted));
+  }
+}
+
 TEST_F(RendererTest, TheWindowAndTexturesCountFromTheTopLeft) {
   const Pixel red = Pixel::Of(kRed, 1), green = Pixel::Of(kGreen, 1), blue = Pixel::Of(kBlue, 1);
   const TextureId picture = MakeTexture({{1, 2}, {red, green}});

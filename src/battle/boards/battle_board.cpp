@@ -70,6 +70,33 @@ void battle_board::OnPreDraw() {
 
 void battle_board::OnDraw() {
   if (Draw_IsMuted()) return;
+  const std::vector<board_shape*>& shapes = boards_array();
+  const bool single = shapes.size() == 1 && !shapes.front()->cover;
+  if (const auto box = single ? shapes.front()->UprightBox() : std::nullopt) {
+    DrawBox(*box);
+  } else {
+    DrawShapes();
+  }
+}
+
+void battle_board::DrawBox(const Rect& box) {
+  // A pixel is open when its centre is.
+  const auto edge = [](double coordinate) { return std::ceil(coordinate - 0.5); };
+  const Rect open{edge(box.left), edge(box.top), edge(box.right), edge(box.bottom)};
+  const Rect outer{open.left - kBoardBorder, open.top - kBoardBorder, open.right + kBoardBorder,
+                   open.bottom + kBoardBorder};
+  Draw_SurfacePart(_surface.Id(), open);
+  for (const Rect& side : {Rect{outer.left, outer.top, outer.right, open.top},
+                           Rect{outer.left, open.bottom, outer.right, outer.bottom},
+                           Rect{outer.left, open.top, open.left, open.bottom},
+                           Rect{open.right, open.top, outer.right, open.bottom}}) {
+    const Rect shown =
+        side.Intersection(Rect::Of(kScreenSize));  // the arena ends with its surfaces
+    if (!shown.IsEmpty()) Draw_Rect(shown, color_frame, alpha_frame);
+  }
+}
+
+void battle_board::DrawShapes() {
   for (const board_shape* shape : boards_array()) {
     shape->drawBorder();
     shape->replaceSurfaceAlpha();

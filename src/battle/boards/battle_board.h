@@ -45,6 +45,12 @@ class battle_board : public Instance {
   Surface _surface_board_cover;  ///< borders of cover boards
   Surface _surface_board_extra;  ///< borders of normal boards
   Surface _surface_mask;         ///< opaque where the area is open
+
+ private:
+  /// Draws any set of shapes, by way of the mask.
+  void DrawShapes();
+  /// Draws the same for the usual arena, a single upright box, at a fraction of the cost.
+  void DrawBox(const Rect& box);
 };
 
 inline constexpr double kArenaDepth = -600;

@@ -23,6 +23,14 @@ void battle_board_points::replaceSurfaceAlpha() const {
   if (!cover) Stamp(The<battle_board>()._surface_board_extra, /*opaque=*/false);
 }
 
+std::optional<Rect> battle_board_points::UprightBox() const {
+  const Transform to_room = ToRoom();
+  if (!rect || !to_room.IsUpright()) return std::nullopt;
+  const Vec2 top_left = listVertex.at(0), bottom_right = listVertex.at(2);
+  if (Rect{top_left.x, top_left.y, bottom_right.x, bottom_right.y}.IsEmpty()) return std::nullopt;
+  return Rect::Around(std::array{to_room(top_left), to_room(bottom_right)});
+}
+
 void battle_board_points::DrawArea(bool with_border, Color color, double alpha) const {
   const std::vector<Vec2>& vertices = with_border ? listVertex_Outline : listVertex;
   const Transform to_room = ToRoom();

@@ -22,6 +22,7 @@ class battle_board_points : public board_shape {
   Vec2 limit(Vec2 point, Polygon list) const;
 
   void replaceSurfaceAlpha() const override;
+  std::optional<Rect> UprightBox() const override;
 
   /// Rebuilds the outline and the triangles: due after every change of `listVertex`.
   void updateDivide();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "runtime/draw/surface.h"
@@ -56,6 +57,8 @@ class board_shape : public board_figure {
   // The two steps by which the arena draws it.
   void drawBorder() const;
   virtual void replaceSurfaceAlpha() const;
+  /// Its area, if that is known to be an upright box.
+  virtual std::optional<Rect> UprightBox() const { return std::nullopt; }
 
   int board_number = 0;             ///< the registry's length when it was made: not unique
   std::array<bool, 4> isCollide{};  ///< which probes it held in the latest Confinement

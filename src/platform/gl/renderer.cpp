@@ -17,13 +17,19 @@
 namespace mossgloom {
 namespace {
 
-// Without a GPU this runs on the processor for every pixel: keep it this short.
-constexpr std::string_view kPlainSource = R"(#version 330 core
+/// Without a GPU a shader runs on the processor for every pixel, and one that leaves out the
+/// texture or the colour is several times quicker.
+Program PlainProgram(std::string_view result) {
+  return {"for plain drawing", fmt::format(R"(#version 330 core
 uniform sampler2D u_texture;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
-void main() { o_color = texture(u_texture, v_uv) * v_color; })";
+void main() {{ o_color = {0}; }})",
+                                           result)};
+}
+
+bool IsUntinted(const Vertex& vertex) { return vertex.color == Pixel{255, 255, 255, 255}; }
 
 /// Notes `value` as sent, and tells whether it has to be.
 template <class Value>
@@ -59,7 +65,6 @@ GLuint NameOf(TextureId texture) { return static_cast<GLuint>(texture); }
 class GlRenderer : public Renderer {
  public:
   GlRenderer() {
-    _programs.try_emplace(kNoShader, "for plain drawing", kPlainSource);
     _textures[TextureId::Window] = {.size = kScreenSize};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_largest_side);
     glDisable(GL_DITHER);
@@ -88,7 +93,7 @@ class GlRenderer : public Renderer {
   }
 
   void LoadShader(ShaderId id, std::string_view name, std::string_view source) override {
-    _sent.shader.reset();
+    _sent.program.reset();
     _programs.erase(id);
     _programs.try_emplace(id, name, source);
   }
@@ -102,7 +107,8 @@ class GlRenderer : public Renderer {
     glGenTextures(1, &name);
     const auto id = static_cast<TextureId>(name);
     UseTexture(id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Asked for like this, it is stored blue first: the order that software drivers are quick at.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
     Texture& texture = _textures[id] = {.size = size};
@@ -152,8 +158,8 @@ class GlRenderer : public Renderer {
     UseChannels(paint.channels);
     if (Changes(_sent.blend, paint.blend)) SendBlend(paint.blend);
 
-    Program& program = _programs.at(paint.shader);
-    if (Changes(_sent.shader, paint.shader)) program.Use();
+    Program& program = ProgramFor(batch, triangles);
+    if (Changes(_sent.program, &program)) program.Use();
     const double down = batch.target == TextureId::Window ? -1 : 1;
     program.SetUniforms({2.0 / size.width, down * 2 / size.height}, paint.texel);
 
@@ -186,6 +192,12 @@ class GlRenderer : public Renderer {
     const GLuint name = NameOf(id);
     glDeleteFramebuffers(1, &texture.framebuffer);
     glDeleteTextures(1, &name);
+  }
+
+  Program& ProgramFor(const Batch& batch, std::span<const Vertex> triangles) {
+    if (batch.paint.shader != kNoShader) return _programs.at(batch.paint.shader);
+    if (batch.solid) return _solid;
+    return std::ranges::all_of(triangles, IsUntinted) ? _untinted : _tinted;
   }
 
   /// Returns the target's size.
@@ -222,6 +234,11 @@ class GlRenderer : public Renderer {
 
   std::map<TextureId, Texture> _textures;
   std::map<ShaderId, Program> _programs;
+  // The `min` changes no colour. It keeps this shader off a shortcut of llvmpipe 22, on which a
+  // texture times a colour comes out blank.
+  Program _tinted = PlainProgram("texture(u_texture, v_uv) * min(v_color, 1.0)");
+  Program _untinted = PlainProgram("texture(u_texture, v_uv)");
+  Program _solid = PlainProgram("v_color");
   GLuint _vertex_array = 0, _vertex_buffer = 0, _sampler = 0;
   GLint _largest_side = 0;
 
@@ -230,7 +247,7 @@ class GlRenderer : public Renderer {
     std::optional<Blend> blend;
     std::optional<Channels> channels;
     std::optional<bool> smooth, repeat;
-    std::optional<ShaderId> shader;
+    std::optional<Program*> program;
   } _sent;
 };
 

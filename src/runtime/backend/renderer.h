@@ -45,6 +45,7 @@ struct Paint {
 struct Batch {
   TextureId target{}, texture{};
   Paint paint;
+  bool solid = false;  ///< the texture is white wherever it is sampled, so it need not be
 
   friend bool operator==(const Batch&, const Batch&) = default;
 };

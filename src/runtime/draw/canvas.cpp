@@ -8,6 +8,9 @@
 namespace mossgloom {
 namespace {
 
+/// Whether a fill of plain colour gains more from a batch of its own than that batch costs.
+bool IsLarge(const Rect& fill) { return fill.Width() * fill.Height() >= 100 * 100; }
+
 Vertex MakeVertex(Vec2 position, Vec2 uv, Pixel color) {
   return {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(uv.x),
           static_cast<float>(uv.y), color};
@@ -52,37 +55,46 @@ void Canvas::Quad(const TextureRegion& region, const Rect& box, const Transform&
     // Between pixels, nearest sampling would double some rows of a picture and drop others.
     if (transform.IsUpright()) corner = {Snap(corner.x), Snap(corner.y)};
   }
-  if (!Prepare(region.texture, Rect::Around(corners))) return;
+  Target& target = _targets.at(state.target);
+  const Rect touched = Touch(target, Rect::Around(corners));
+  if (touched.IsEmpty()) return;
+  if (state.paint == Paint{.blend = Blend::Replace} && transform.IsUpright() &&
+      touched == Rect::Of(target.size) && region.texture != target.texture) {
+    _queue.Discard(target.texture);
+  }
+
+  const bool solid = region == textures.White() && IsLarge(touched);
+  std::vector<Vertex>& vertices =
+      _queue.Triangles({target.texture, region.texture, state.paint, solid});
   const std::array<Vec2, 4> uv = region.uv.Corners();
-  for (const int i : {0, 1, 2, 0, 2, 3})
-    _vertices.push_back(MakeVertex(corners[i], uv[i], colors[i]));
+  for (const int i : {0, 1, 2, 0, 2, 3}) {
+    vertices.push_back(MakeVertex(corners[i], uv[i], colors[i]));
+  }
 }
 
 void Canvas::Triangles(std::span<const ColoredPoint> corners) {
   if (_muted) return;
   const TextureRegion& white = textures.White();
+  Target& target = _targets.at(state.target);
   for (; corners.size() >= 3; corners = corners.subspan(3)) {
     const std::array points{state.transform(corners[0].position),
                             state.transform(corners[1].position),
                             state.transform(corners[2].position)};
-    if (!Prepare(white.texture, Rect::Around(points))) continue;
+    const Rect touched = Touch(target, Rect::Around(points));
+    if (touched.IsEmpty()) continue;
+    std::vector<Vertex>& vertices =
+        _queue.Triangles({target.texture, white.texture, state.paint, IsLarge(touched)});
     for (const int i : {0, 1, 2}) {
-      _vertices.push_back(MakeVertex(points[i], {white.uv.left, white.uv.top},
-                                     Pixel::Of(corners[i].color, corners[i].alpha)));
+      vertices.push_back(MakeVertex(points[i], {white.uv.left, white.uv.top},
+                                    Pixel::Of(corners[i].color, corners[i].alpha)));
     }
   }
 }
 
-bool Canvas::Prepare(TextureId texture, const Rect& bounds) {
-  Target& target = _targets.at(state.target);
+Rect Canvas::Touch(Target& target, const Rect& bounds) {
   const Rect touched = WholePixels(bounds).Intersection(Rect::Of(target.size));
-  if (touched.IsEmpty()) return false;
-  target.drawn = target.drawn.Union(touched);
-
-  const Batch batch{target.texture, texture, state.paint};
-  if (batch != _batch) Flush();
-  _batch = batch;
-  return true;
+  if (!touched.IsEmpty()) target.drawn = target.drawn.Union(touched);
+  return touched;
 }
 
 void Canvas::Clear(SurfaceId surface, Pixel color) {
@@ -90,16 +102,9 @@ void Canvas::Clear(SurfaceId surface, Pixel color) {
   Target& target = _targets.at(surface);
   const Rect area = color == target.background ? target.drawn : Rect::Of(target.size);
   if (area.IsEmpty()) return;
-  Flush();
-  _renderer.Clear(target.texture, area, color);
+  _queue.Clear(target.texture, area, color);
   target.background = color;
   target.drawn = {};
-}
-
-void Canvas::Flush() {
-  if (_vertices.empty()) return;
-  _renderer.Draw(_batch, _vertices);
-  _vertices.clear();
 }
 
 SurfaceId Canvas::CreateSurface(Size size) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <map>
 #include <span>
-#include <vector>
 
+#include "runtime/draw/draw_queue.h"
 #include "runtime/draw/draw_scope.h"
 #include "runtime/draw/texture_store.h"
 
@@ -32,7 +32,7 @@ class Canvas {
   }
   void Triangles(std::span<const ColoredPoint> corners);
   void Clear(SurfaceId surface, Pixel color);
-  void Flush();
+  void Flush() { _queue.Flush(); }
 
   SurfaceId CreateSurface(Size size);
   void FreeSurface(SurfaceId surface);
@@ -55,15 +55,14 @@ class Canvas {
     Rect drawn{};  ///< every pixel outside this is `background`
   };
 
-  /// Readies the batch for triangles within `bounds`; false when they would miss the target.
-  bool Prepare(TextureId texture, const Rect& bounds);
+  /// Notes that `bounds` is drawn to, and returns the part of it that is on the target.
+  static Rect Touch(Target& target, const Rect& bounds);
 
   Renderer& _renderer;
   std::map<SurfaceId, Target> _targets;
   int _surfaces_made = 0;
   bool _muted = true;
-  Batch _batch;
-  std::vector<Vertex> _vertices;
+  DrawQueue _queue{_renderer};
 };
 
 Canvas& CurrentCanvas();

@@ -7,7 +7,8 @@
 namespace mossgloom {
 namespace {
 
-constexpr Size kPageSize{1024, 1024};
+/// Holds the sprites and all the glyphs of a fight: a text spread over two pages breaks its batch.
+constexpr Size kPageSize{1024, 2048};
 constexpr int kPadding = 1;
 constexpr Rect kWholeTexture{0, 0, 1, 1};
 

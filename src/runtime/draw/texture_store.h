@@ -15,6 +15,8 @@ struct TextureRegion {
 
   /// The region of a part of a picture, when this is the region of the whole.
   TextureRegion Part(const Rect& part, Size whole) const;
+
+  friend bool operator==(const TextureRegion&, const TextureRegion&) = default;
 };
 
 /// Small sprites, glyphs and plain colour share atlas pages, so that they are drawn in one batch.
