@@ -68,11 +68,12 @@ expect_message_box() {
   $shown || fail "No message box was shown"
 }
 
-# Repeats a command until it succeeds.
+# Repeats a command until it succeeds. The limit is far beyond the needs of the busiest machine.
 await() {
-  echo "Waiting for: $*"
+  local limit=$((SECONDS + 300))
   until "$@"; do
-    game_runs || fail "It ended by itself"
+    game_runs || fail "It ended by itself before: $*"
+    ((SECONDS < limit)) || fail "Waited in vain for: $*"
     sleep 0.1
   done
 }
