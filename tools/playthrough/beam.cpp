@@ -98,7 +98,8 @@ void Beam::GoOn(const std::vector<Branch>& branches) {
     _snapshots[branch.parent].Restore();
     _run.Play(keys);
     _next_snapshots[ways.size()].Take();
-    Way& way = ways.emplace_back(_ways[branch.parent].keys, branch.stride.end);
+    Way& way = ways.emplace_back(_ways[branch.parent]);
+    way.end = branch.stride.end;
     way.keys.insert(way.keys.end(), keys.begin(), keys.end());
   }
   _ways = std::move(ways);

@@ -36,7 +36,7 @@ Way SearchAround(Beam& beam, const Way& stuck, const Retry& retry, int most_harm
 /// No longer than `stuck` only when every way on is death.
 Way GetPast(Beam& beam, const Way& stuck) {
   for (const Retry& retry : kRetries) {
-    const Way way = SearchAround(beam, stuck, retry, stuck.Harm());
+    Way way = SearchAround(beam, stuck, retry, stuck.Harm());
     if (way.EndsTurn() || way.Frames() >= stuck.Frames() + kStroll.stride) return way;
   }
   return SearchAround(beam, stuck, kLastResort, kUnlimited);
