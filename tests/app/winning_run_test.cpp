@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "runtime/assets/assets.h"
 #include "runtime/room.h"
 #include "support/key_script.h"
 #include "support/test_fight.h"
@@ -35,13 +36,15 @@ TEST(WinningRun, LeadsThroughTheRealRendererToTheEndScreen) {
   ASSERT_EQ(Room_Current(), room_battle) << kAdvice;
   ASSERT_TRUE(IsEndScreenShown()) << "The keys end in turn " << turn << ". " << kAdvice;
 
-  // White letters on black, and nothing left of the fight.
+  // White letters over the cavern, and nothing left of the fight.
   const std::vector<Pixel> pixels = game.Capture().pixels;
-  const auto share_of = [&](Color color) {
-    return std::ranges::count(pixels, Pixel::Of(color, 1)) / static_cast<double>(pixels.size());
-  };
-  EXPECT_GT(share_of(kWhite), 0.01);
-  EXPECT_GT(share_of(kBlack), 0.8);
+  const Image cavern = game.host.platform.media.ReadImage(Sprite_Get(spr_bg_splash).path);
+  std::vector<Pixel> over_it;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] != cavern.pixels.at(i)) over_it.push_back(pixels[i]);
+  }
+  EXPECT_GT(std::ranges::count(over_it, Pixel::Of(kWhite, 1)), std::ssize(pixels) / 100);
+  EXPECT_LT(over_it.size(), pixels.size() / 5);
 }
 
 }  // namespace
