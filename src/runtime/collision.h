@@ -16,15 +16,6 @@ bool Collision_BoundsMeetCircle(const Instance& instance, Vec2 centre, double ra
 /// Whether all of the drawn sprite, or the position without one, lies outside an area.
 bool Collision_IsOutside(const Instance& instance, const Rect& area);
 
-/// The first T for which `test` holds, or null.
-template <class T, class Test>
-T* Instance_Find(Test test) {
-  for (T& instance : Instance_All<T>()) {
-    if (test(instance)) return &instance;
-  }
-  return nullptr;
-}
-
 /// The first other T that `instance` would overlap if it were moved by `offset`, or null.
 template <class T>
 T* Collision_With(const Instance& instance, Vec2 offset = {}) {

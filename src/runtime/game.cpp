@@ -88,10 +88,10 @@ void Game::Draw() {
 
   canvas.state = {};
   canvas.Clear(kWindowSurface, Pixel::Of(kBlack, 1));
+  canvas.Clear(screen.game_image.Id(), Pixel::Of(kBlack, 1));
   run(&Instance::OnPreDraw);
 
   canvas.state = {.target = screen.game_image.Id(), .transform = CurrentView().RoomToScreen()};
-  canvas.Clear(canvas.state.target, Pixel::Of(kBlack, 1));
   Draw_Sprite(host.assets.rooms[room].background, 0, 0);
   run(&Instance::OnDrawBegin);
   run(&Instance::OnDraw);
@@ -102,7 +102,7 @@ void Game::Draw() {
 
   canvas.state = {.transform = screen.gui_to_window};
   run(&Instance::OnDrawGui);
-  canvas.Flush();
+  canvas.FlushWindow();
 }
 
 void Game::FinishFrame() {

@@ -54,6 +54,7 @@ struct Rect {
   double Height() const { return bottom - top; }
   bool IsEmpty() const { return !(right > left && bottom > top); }
   bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+  Rect Moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
   Rect Intersection(const Rect& other) const;
   Rect Union(const Rect& other) const;
   /// Clockwise from the top left.
@@ -79,6 +80,8 @@ struct Transform {
   }
   /// The way back; the identity for a transform that flattens the plane.
   Transform Inverse() const;
+  /// Whether it only moves things.
+  bool IsShift() const { return x_axis == Vec2{1, 0} && y_axis == Vec2{0, 1}; }
   /// Whether upright boxes stay upright.
   bool IsUpright() const {
     return (x_axis.y == 0 && y_axis.x == 0) || (x_axis.x == 0 && y_axis.y == 0);

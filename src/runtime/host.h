@@ -18,7 +18,7 @@ class Host {
  public:
   /// Loads pictures, shaders and sounds into the back ends and starts the first game.
   /// `set_up` registers and connects things for each new game, before its first room is made.
-  Host(Platform platform, const Assets& assets, std::function<void()> set_up);
+  Host(Platform backends, const Assets& loaded, std::function<void()> set_up);
   ~Host();
 
   /// Runs one frame. Without `show` its draw events run all the same, but no picture is made.

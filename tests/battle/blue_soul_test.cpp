@@ -174,8 +174,8 @@ TEST_F(BlueSoul, IsLiftedUnhurtByAPlatformThatIsMadeAnewInEveryFrame) {
   auto& spawner = Instance_Create<platform_spawner>(320, 360);
   Land();
   ExpectToStandStill();
-  for (double rise = 4.5; rise > 0; rise -= 0.2) {
-    spawner.y -= rise;
+  for (int tenths = 45; tenths > 0; tenths -= 2) {
+    spawner.y -= tenths / 10.0;
     game.Run();
     ASSERT_TRUE(Stands());
     ASSERT_NEAR(Soul().y, spawner.y - 12.5, 0.501);

@@ -30,7 +30,8 @@ void ExpectFits(FontId font, std::string_view text, Vec2 corner, Vec2 scale, con
 }
 
 /// Types a text out page by page.
-void ExpectFits(TestGame& game, const Handle<text_typer> typer, const Rect& box) {
+void ExpectFits(TestGame& game, text_typer& shown, const Rect& box) {
+  const Handle<text_typer> typer = shown;
   SCOPED_TRACE(typer->text.Utf8());
   while (typer) {
     typer->_instant = true;
@@ -47,7 +48,7 @@ void ExpectFits(TestGame& game, const Handle<text_typer> typer, const Rect& box)
 }
 
 void ExpectFitsBattleBox(TestGame& game, std::string_view text) {
-  if (!text.empty()) ExpectFits(game, Battle_SetDialog(text), The<battle_board>().Edges());
+  if (!text.empty()) ExpectFits(game, *Battle_SetDialog(text), The<battle_board>().Edges());
 }
 
 TEST(Layout, EverySpeechFitsTheBubble) {
@@ -85,7 +86,7 @@ TEST(Layout, EverySpeechFitsTheBubble) {
     Say(text);
     game.Skip(2);
     const auto& bubble = The<battle_dialog_enemy>();
-    ExpectFits(game, bubble._inst,
+    ExpectFits(game, *bubble._inst,
                {bubble.x - bubble.left, bubble.y - bubble.up, bubble.x + bubble.right,
                 bubble.y + bubble.down});
     Instance_DestroyAll<battle_dialog_enemy>();
@@ -104,7 +105,7 @@ TEST(Layout, AllNarrationFitsTheBattleBox) {
 
   Battle_SetMenu(BattleMenu::Act);
   for (const auto& column : The<battle>()._dialog) {
-    ExpectFits(game, column, The<battle_board>().Edges());
+    ExpectFits(game, *column, The<battle_board>().Edges());
   }
 }
 
@@ -116,7 +117,7 @@ TEST(Layout, EveryItemsNameAndTextsFitTheBattleBox) {
     items.SetRawArray({id});
     if (id != "114514") {  // nobody can get it, and its name fits nowhere
       Battle_SetMenu(BattleMenu::Item);
-      ExpectFits(game, The<battle>()._dialog[0], The<battle_board>().Edges());
+      ExpectFits(game, *The<battle>()._dialog[0], The<battle_board>().Edges());
       Battle_SetMenu(BattleMenu::Buttons);
     }
     items.InvokeItemInfo(0);

@@ -89,7 +89,7 @@ class OverworldGame : public TestGame {
   /// Confirms the shopkeeper's speech, and returns what was on the screen.
   std::string ReadSpeech() {
     Skip(60);
-    const std::string shown = Shown();
+    std::string shown = Shown();
     Tap('Z');
     Skip(2);
     return shown;

@@ -18,7 +18,7 @@ TEST(Media, InstalledFontsGiveCrispChineseGlyphs) {
     ASSERT_TRUE(face);
     const GlyphImage one = face->Rasterize(U'一').value();  // a single level stroke
     EXPECT_EQ(one.advance, pixels);
-    EXPECT_NEAR(one.rise, pixels / 2, 2);
+    EXPECT_NEAR(one.rise, pixels / 2.0, 2);
     EXPECT_NEAR(std::ranges::count(one.image.pixels, Pixel::Of(kWhite, 1)), pixels - 1, 1);
     EXPECT_GT(face->Rasterize(U' ').value().advance, 0);
     EXPECT_FALSE(face->Rasterize(U'\U0010fffd'));

@@ -38,5 +38,47 @@ TEST(Canvas, ASurfaceIsDrawnAsItWasAtThatMoment) {
   }
 }
 
+TEST(Canvas, ACopyOfASurfaceMatchesTheSurfaceFrameAfterFrame) {
+  TestGame game({.render = true});
+  game.Run();
+  Surface inner, outer, sheet;
+  const auto copy = [](Surface& from, Surface& to, const Rect& part, Vec2 offset) {
+    DrawScope scope(to.Id());
+    scope->paint.blend = Blend::Replace;
+    Draw_SurfacePart(from.Id(), part, offset);
+  };
+  for (int round = 0; round < 3; ++round) {
+    Surface_Clear(inner.Id(), kBlue, 1);
+    Surface_Clear(outer.Id(), kGreen, 1);
+    {
+      const DrawScope scope(inner.Id());
+      Draw_Rect(Rect::At(round * 10, 0, 10, 100), kRed);
+    }
+    copy(inner, outer, {0, 0, 40, 20}, {5, 5});
+    copy(outer, sheet, {0, 0, 100, 50}, {100, 0});
+
+    const Image picture = CurrentCanvas().Read(sheet.Id());
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_EQ(picture.At(105 + column * 10, 24).ToColor(), column == round ? kRed : kBlue);
+      EXPECT_EQ(picture.At(105 + column * 10, 25).ToColor(), kGreen);
+    }
+    EXPECT_EQ(CurrentCanvas().Read(inner.Id()).At(0, 99).ToColor(), round == 0 ? kRed : kBlue);
+  }
+}
+
+TEST(Canvas, AClearThatNobodyLookedAtIsNotLost) {
+  TestGame game({.render = true});
+  game.Run();
+  Surface sheet;
+  {
+    const DrawScope scope(sheet.Id());
+    Draw_Rect({0, 0, 10, 10}, kRed);
+  }
+  CurrentCanvas().Flush();
+  Surface_Clear(sheet.Id());
+  Surface_Clear(sheet.Id());
+  EXPECT_EQ(CurrentCanvas().Read(sheet.Id()).At(5, 5), Pixel{});
+}
+
 }  // namespace
 }  // namespace mossgloom

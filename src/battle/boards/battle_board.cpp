@@ -85,7 +85,11 @@ void battle_board::DrawBox(const Rect& box) {
   const Rect open{edge(box.left), edge(box.top), edge(box.right), edge(box.bottom)};
   const Rect outer{open.left - kBoardBorder, open.top - kBoardBorder, open.right + kBoardBorder,
                    open.bottom + kBoardBorder};
-  Draw_SurfacePart(_surface.Id(), open);
+  {
+    DrawScope scope;
+    if (alpha_bg >= 1) scope->paint.blend = Blend::Replace;  // copying is cheaper than blending
+    Draw_SurfacePart(_surface.Id(), open);
+  }
   for (const Rect& side : {Rect{outer.left, outer.top, outer.right, open.top},
                            Rect{outer.left, open.bottom, outer.right, outer.bottom},
                            Rect{outer.left, open.top, open.left, open.bottom},

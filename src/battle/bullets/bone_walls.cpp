@@ -61,13 +61,13 @@ void Warn(const Rect& corners, const BoneWallArgs& args) {
 }
 
 BoneWall MakeWall(const WallSide& side, const BoneWallArgs& args) {
-  const double spacing = Sprite_Get(spr_bone).size.height + 1;
+  const int spacing = Sprite_Get(spr_bone).size.height + 1;
   const Vec2 along = side.IsLevel() ? Vec2{1, 0} : Vec2{0, 1};
   const Vec2 hidden = side.corner - Polar(args.height / 2 + 5, side.angle);
   const double duration = StaysForever(args.stay) ? -1 : args.stay + 2 * args.delay + 24;
 
   BoneWall wall(1);
-  for (double i = side.IsLevel() ? -3 : 0; i < side.span + spacing; i += spacing) {
+  for (int i = side.IsLevel() ? -3 : 0; i < side.span + spacing; i += spacing) {
     const Vec2 place = hidden + along * i;
     auto& bone = Battle_MakeBone({.x = place.x,
                                   .y = place.y,

@@ -89,8 +89,9 @@ AnimVariable AnimTarget::Resolve(const VarName& name) const {
   if (double* global = Global().Find(name.text)) {
     return {kGlobalNamespace, name, [global](double value) { *global = value; }};
   }
-  return {*this, name,
-          std::visit([&](const auto& target) { return FindWriter(target, name.text); }, _value)};
+  AnimVariable variable{*this, name, {}};
+  std::visit([&](const auto& target) { variable.write = FindWriter(target, name.text); }, _value);
+  return variable;
 }
 
 bool AnimTarget::IsObject() const {

@@ -27,11 +27,11 @@ BulletType OtherColor(BulletType color) {
 }
 
 Bones FloorBones(std::initializer_list<int> columns, UprightBoneArgs bone) {
-  return EdgeBones(Battle_MakeBoneBottom, columns, bone);
+  return EdgeBones(Battle_MakeBoneBottom, columns, std::move(bone));
 }
 
 Bones CeilingBones(std::initializer_list<int> columns, UprightBoneArgs bone) {
-  return EdgeBones(Battle_MakeBoneTop, columns, bone);
+  return EdgeBones(Battle_MakeBoneTop, columns, std::move(bone));
 }
 
 void FloorBonesFromBothSides(int distance, int length, double speed, BulletType color) {

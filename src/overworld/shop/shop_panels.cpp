@@ -73,6 +73,7 @@ std::string SellPrice(int slot) {
 /// 0 is the left column, 1 the right.
 std::string SellColumn(int column) {
   std::vector<Offer> offers;
+  offers.reserve(Item_GetNumber());
   for (int slot = 0; slot < Item_GetNumber(); ++slot) {
     offers.push_back({SellPrice(slot), Item_GetInventoryItems().GetItemName(slot)});
   }

@@ -47,7 +47,7 @@ class ClipVoice : public Voice {
 
 /// Keeps a queue of decoded pieces ahead of the listener. A loop queues the file's start straight
 /// after its end, which leaves no gap.
-class StreamVoice : public Voice {
+class StreamVoice final : public Voice {
  public:
   StreamVoice(const std::string& path, const Playback& playback) : Voice(playback), _file(path) {
     Update();

@@ -139,14 +139,9 @@ class GlRenderer : public Renderer {
     const Rect box = area.Intersection(whole);
     if (box.IsEmpty()) return;
     UseChannels(Channels::All);
-    if (box != whole) {
-      const double first_row = target == TextureId::Window ? whole.bottom - box.bottom : box.top;
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(ToInt(box.left), ToInt(first_row), ToInt(box.Width()), ToInt(box.Height()));
-    }
+    UseClip(target, box);
     glClearColor(color.red / 255.f, color.green / 255.f, color.blue / 255.f, color.alpha / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
   }
 
   void Draw(const Batch& batch, std::span<const Vertex> triangles) override {
@@ -154,6 +149,7 @@ class GlRenderer : public Renderer {
     if (triangles.empty() || Rect::Of(size).IsEmpty()) return;
     const Paint& paint = batch.paint;
     UseTexture(batch.texture);
+    UseClip(batch.target, batch.clip.value_or(Rect::Of(size)));
     UseSampling(paint);
     UseChannels(paint.channels);
     if (Changes(_sent.blend, paint.blend)) SendBlend(paint.blend);
@@ -210,6 +206,14 @@ class GlRenderer : public Renderer {
     return target.size;
   }
 
+  void UseClip(TextureId target, Rect box) {
+    const Rect whole = Rect::Of(_textures.at(target).size);
+    if (target == TextureId::Window) box = box.Moved({0, whole.bottom - box.bottom - box.top});
+    if (Changes(_sent.clips, box != whole)) (box != whole ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (box != whole)
+      glScissor(ToInt(box.left), ToInt(box.top), ToInt(box.Width()), ToInt(box.Height()));
+  }
+
   void UseTexture(TextureId id) {
     if (Changes(_sent.texture, id)) glBindTexture(GL_TEXTURE_2D, NameOf(id));
   }
@@ -246,7 +250,7 @@ class GlRenderer : public Renderer {
     std::optional<TextureId> target, texture;
     std::optional<Blend> blend;
     std::optional<Channels> channels;
-    std::optional<bool> smooth, repeat;
+    std::optional<bool> smooth, repeat, clips;
     std::optional<Program*> program;
   } _sent;
 };

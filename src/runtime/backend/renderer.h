@@ -1,6 +1,7 @@
 // What the runtime needs of a graphics back end: textures, and batches of triangles.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -45,7 +46,8 @@ struct Paint {
 struct Batch {
   TextureId target{}, texture{};
   Paint paint;
-  bool solid = false;  ///< the texture is white wherever it is sampled, so it need not be
+  bool solid = false;          ///< the texture is white wherever it is sampled, so it need not be
+  std::optional<Rect> clip{};  ///< nothing is drawn outside it; whole pixels within the target
 
   friend bool operator==(const Batch&, const Batch&) = default;
 };

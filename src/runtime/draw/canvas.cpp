@@ -91,6 +91,27 @@ void Canvas::Triangles(std::span<const ColoredPoint> corners) {
   }
 }
 
+void Canvas::SurfacePart(SurfaceId surface, const Rect& part, const Transform& place, Pixel color) {
+  if (_muted) return;
+  const Target& source = _targets.at(surface);
+  const Target& target = _targets.at(state.target);
+  const Transform transform = state.transform * place;
+  const bool is_copy = state.paint == Paint{.blend = Blend::Replace} && transform.IsShift() &&
+                       color == Pixel::Of(kWhite, 1) && part == WholePixels(part);
+  if (!is_copy || !_queue.CanRepeat(source.texture, target.texture)) {
+    const TextureRegion whole{source.texture, {0, 0, 1, 1}};
+    Quad(whole.Part(part, source.size), part, place, color);
+    return;
+  }
+  // Drawing its content here gives the same pixels as copying it, and saves the renderer a pass:
+  // unless something else needs the surface before it is cleared, that is never drawn at all.
+  const Vec2 offset{Snap(transform.origin.x), Snap(transform.origin.y)};
+  const Rect area = part.Moved(offset).Intersection(Rect::Of(target.size));
+  if (area.IsEmpty()) return;
+  Quad(textures.White(), part, place, source.background);
+  _queue.Repeat(source.texture, target.texture, offset, area);
+}
+
 Rect Canvas::Touch(Target& target, const Rect& bounds) {
   const Rect touched = WholePixels(bounds).Intersection(Rect::Of(target.size));
   if (!touched.IsEmpty()) target.drawn = target.drawn.Union(touched);
@@ -101,7 +122,6 @@ void Canvas::Clear(SurfaceId surface, Pixel color) {
   if (_muted) return;
   Target& target = _targets.at(surface);
   const Rect area = color == target.background ? target.drawn : Rect::Of(target.size);
-  if (area.IsEmpty()) return;
   _queue.Clear(target.texture, area, color);
   target.background = color;
   target.drawn = {};
@@ -118,10 +138,6 @@ void Canvas::FreeSurface(SurfaceId surface) {
   Flush();
   _renderer.DestroyTexture(_targets.at(surface).texture);
   _targets.erase(surface);
-}
-
-TextureRegion Canvas::RegionOf(SurfaceId surface) const {
-  return {_targets.at(surface).texture, {0, 0, 1, 1}};
 }
 
 Rect Canvas::VisibleArea(SurfaceId surface) const {

@@ -30,9 +30,12 @@ class Canvas {
   void Quad(const TextureRegion& region, const Rect& box, const Transform& place, Pixel color) {
     Quad(region, box, place, {color, color, color, color});
   }
+  void SurfacePart(SurfaceId surface, const Rect& part, const Transform& place, Pixel color);
   void Triangles(std::span<const ColoredPoint> corners);
   void Clear(SurfaceId surface, Pixel color);
-  void Flush() { _queue.Flush(); }
+  /// Hands the renderer all that waits, or only what the window needs.
+  void Flush() { _queue.SendAll(); }
+  void FlushWindow() { _queue.Send(TextureId::Window); }
 
   SurfaceId CreateSurface(Size size);
   void FreeSurface(SurfaceId surface);
@@ -40,7 +43,6 @@ class Canvas {
     return surface != kWindowSurface && _targets.contains(surface);
   }
   Size SizeOf(SurfaceId surface) const { return _targets.at(surface).size; }
-  TextureRegion RegionOf(SurfaceId surface) const;
   Rect VisibleArea(SurfaceId surface) const;
   Image Read(SurfaceId surface);
 

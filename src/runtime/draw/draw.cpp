@@ -17,11 +17,10 @@ bool IgnoresTransparency(const Paint& paint) {
 
 void DrawSurface(SurfaceId surface, Rect part, const Transform& place, double alpha) {
   Canvas& canvas = CurrentCanvas();
-  const Size size = canvas.SizeOf(surface);
   const bool skips = IgnoresTransparency(canvas.state.paint);
-  part = part.Intersection(skips ? canvas.VisibleArea(surface) : Rect::Of(size));
+  part = part.Intersection(skips ? canvas.VisibleArea(surface) : Rect::Of(canvas.SizeOf(surface)));
   if (part.IsEmpty()) return;
-  canvas.Quad(canvas.RegionOf(surface).Part(part, size), part, place, Pixel::Of(kWhite, alpha));
+  canvas.SurfacePart(surface, part, place, Pixel::Of(kWhite, alpha));
 }
 
 }  // namespace

@@ -17,10 +17,18 @@ class DrawQueue {
 
   /// Where to add triangles that are to be drawn in this batch; good until the next call.
   std::vector<Vertex>& Triangles(const Batch& batch);
+  /// `area` must hold all that was drawn since the last clear: the rest has the colour already.
   void Clear(TextureId target, const Rect& area, Pixel color);
   /// Drops what waits for a target, because all of it is about to be painted over.
-  void Discard(TextureId target) { _waiting.erase(target); }
-  void Flush();
+  void Discard(TextureId target) { _waiting[target] = {.from_scratch = true}; }
+
+  /// Whether all that `source` has received since it was cleared still waits, and can be repeated.
+  bool CanRepeat(TextureId source, TextureId target) const;
+  /// Does that drawing on `target` as well, moved by `offset` and kept within `area`.
+  void Repeat(TextureId source, TextureId target, Vec2 offset, const Rect& area);
+
+  void Send(TextureId target);
+  void SendAll();
 
  private:
   struct Wipe {
@@ -32,11 +40,13 @@ class DrawQueue {
     std::vector<Vertex> triangles{};
   };
   struct Work {
-    std::optional<Wipe> wipe;  ///< comes first
-    std::vector<Run> runs;
+    std::optional<Wipe> wipe{};  ///< comes first
+    std::vector<Run> runs{};
+    bool from_scratch = false;  ///< nothing from before it will show
+
+    bool Reads(TextureId texture) const;
   };
 
-  void Send(TextureId target);
   /// Sends whatever draws from `texture`, which is about to change.
   void SendReadersOf(TextureId texture);
 

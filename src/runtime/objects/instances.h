@@ -75,6 +75,15 @@ T* Instance_First() {
   return Instance_All<T>().First();
 }
 
+/// The first T for which `test` holds, or null.
+template <class T, class Test>
+T* Instance_Find(Test test) {
+  for (T& instance : Instance_All<T>()) {
+    if (test(instance)) return &instance;
+  }
+  return nullptr;
+}
+
 template <class T>
 bool Instance_Exists() {
   return Instance_First<T>() != nullptr;
