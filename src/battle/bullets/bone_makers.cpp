@@ -43,9 +43,22 @@ battle_bullet_bone& MakeEdgeBone(Vec2 foot, double angle, Vec2 speed, const Args
 /// The arguments for one bone of a pair.
 template <class EdgeArgs, class PairArgs>
 EdgeArgs HalfOf(const PairArgs& args, double along, double reach, double speed) {
-  return {along, reach - args.gap, speed, args.type, args.out, args.rotate, args.destroy,
-          args.duration, args.follow, args.follow_board, args.follow_target, args.follow_angle,
-          args.point, args.point_at, args.follow_x, args.follow_y};
+  return {along,
+          reach - args.gap,
+          speed,
+          args.type,
+          args.out,
+          args.rotate,
+          args.destroy,
+          args.duration,
+          args.follow,
+          args.follow_board,
+          args.follow_target,
+          args.follow_angle,
+          args.point,
+          args.point_at,
+          args.follow_x,
+          args.follow_y};
 }
 
 Rect BoardEdges() { return The<battle_board>().Edges(); }

@@ -91,7 +91,8 @@ void soul_block::TurnBySnap(double slowness) {
                .start = image.angle,
                .change = *change,
                .duration = std::ceil(frames * slowness)});
-  Anim_Create(*this, "soul_block::moving", {.start = 1, .change = -1, .duration = std::ceil(frames)});
+  Anim_Create(*this, "soul_block::moving",
+              {.start = 1, .change = -1, .duration = std::ceil(frames)});
 }
 
 void soul_block::TurnContinuously(double slowness) {
