@@ -12,6 +12,8 @@ namespace mossgloom {
 namespace {
 
 constexpr char kPrefix[] = "{instant true}{font 1}{space_x -0.5}";
+/// Before a word of the title's own.
+constexpr char kWord[] = "{color `white`}";
 
 constexpr char kInstructions[] =
     "{color_text `gray_light`} --- Instruction ---{space_y -1}&&{space_y 2}"
@@ -66,7 +68,7 @@ void menu::BuildSaveSummary() {
 }
 
 void menu::BuildNaming() {
-  AddLabel(90, 30, "Name the fallen human.");
+  AddLabel(90, 30, kWord + std::string("Name the fallen human."));
   _grid = AddLabel(60, 76, kLetterGrid);
   AddOption(60, 200, "Quit");
   AddOption(120, 200, "Backspace");
@@ -96,7 +98,7 @@ text_typer& menu::AddLabel(double label_x, double label_y, const std::string& ma
 }
 
 void menu::AddOption(double label_x, double label_y, const std::string& word) {
-  text_typer& option = AddLabel(label_x, label_y, word);
+  text_typer& option = AddLabel(label_x, label_y, kWord + word);
   option.override_color_text_enabled = true;
   _options.emplace_back(option);
 }
