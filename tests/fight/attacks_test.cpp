@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "battle/bullets/bone_circle.h"
 #include "battle/bullets/scripted_bones.h"
 #include "battle/souls/battle_soul.h"
+#include "core/screen/fader.h"
 #include "support/test_fight.h"
 
 namespace mossgloom {
@@ -61,6 +63,41 @@ TEST(Attacks, ThePlatformOfTurn13CarriesAStandingSoulUp) {
   EXPECT_NEAR(The<battle_soul>().y, standing_y, 1);
   game.RunTo(909);
   EXPECT_NEAR(The<battle_soul>().y, standing_y - 53, 2);
+}
+
+TEST(Attacks, TheTossedBoneOfTurn14LeavesWithTheRatesItsTweensReached) {
+  TestFight game;
+  game.StartTurn(13);
+  game.RunTo(300);
+  Handle<battle_bullet_bone2> tossed;
+  for (auto& bone : Instance_All<battle_bullet_bone2>()) {
+    if (bone.length > 180) tossed = bone;
+  }
+  ASSERT_TRUE(tossed);
+
+  game.RunTo(334);  // still sinking on the rates it was made with
+  EXPECT_GT(tossed->vspeed, 0);
+  EXPECT_NEAR(tossed->yyy, 0.1, 1e-9);
+  game.RunTo(335);
+  EXPECT_NEAR(tossed->vspeed, -3, 1e-9);
+  EXPECT_NEAR(tossed->yyy, 0.2, 1e-9);
+}
+
+TEST(Attacks, TheCageOfTurn17OutlivesItsFlashAndTurnsBlueAtTheEnd) {
+  TestFight game;
+  game.StartTurn(16);
+  game.RunTo(400);
+  Handle<bone_circle> cage;
+  for (auto& ring : Instance_All<bone_circle>()) {
+    if (ring.number == 12) cage = ring;
+  }
+  ASSERT_TRUE(cage);
+
+  game.RunTo(486);
+  EXPECT_GT(The<fader>().alpha, 0.99);
+  game.RunTo(1019);
+  ASSERT_TRUE(cage);
+  EXPECT_EQ(cage->type, BulletType::Blue);
 }
 
 TEST(Attacks, TheCorridorOfTurn16HurtsInItsWallsOnly) {
