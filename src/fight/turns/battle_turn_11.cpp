@@ -23,9 +23,10 @@ void Poke() {
                       .yyy = 0.2 * side, .time = 25, .speedy = side, .speedyy = -0.2 * side});
 }
 
+/// Every pole comes with a poke.
 void SlalomPole(int y) {
   Battle_MakeBone({.x = 660, .y = y, .length = 50, .hspeed = -8, .angle = 90});
-  if (Random_Coin()) Poke();
+  Poke();
 }
 
 /// Out of the wall at the end of the chase, above and below the middle.
