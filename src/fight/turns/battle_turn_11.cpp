@@ -10,7 +10,8 @@ namespace {
 
 void ScrollKestro() {
   double& x = The<battle_enemy_test>().kestro_X;
-  x = x < -30 ? 670 : x - 15;
+  x -= 15;
+  if (x < -30) x = 670;
 }
 
 void BlasterAhead(int y) { Blaster({.from = {1090, y}, .to = {590, y}, .angle = 180}); }
