@@ -35,6 +35,15 @@ TEST(Attacks, TheHiddenColorsOfTurn9RepeatItsHintsFromEachSide) {
   EXPECT_EQ(from_the_left, hinted);
 }
 
+TEST(Attacks, EveryPoleOfTheSlalomOfTurn11ComesWithAPoke) {
+  TestFight game;
+  game.StartTurn(10);
+  game.RunTo(525);
+  ASSERT_FALSE(Instance_Exists<battle_bullet_bone2>());
+  game.RunTo(585);  // one cycle: five poles high, a pause, five low
+  EXPECT_EQ(Instance_All<battle_bullet_bone2>().Count(), 10);
+}
+
 TEST(Attacks, TheFloorOfTurn13OutlivesItsFlashAndLeapsFromLeftToRight) {
   TestFight game;
   game.StartTurn(12);
