@@ -107,6 +107,44 @@ TEST(Menu, TheItemListScrollsAndUsesTheChosenItem) {
   EXPECT_EQ(items.GetCount(), 4);
 }
 
+/// Whether anything but the board's black lies in the scroll bar's column, 3 px about a height.
+bool ShowsInScrollBar(const Image& picture, double y) {
+  for (int row = ToInt(y) - 3; row <= ToInt(y) + 3; ++row) {
+    for (int column = 580; column <= 594; ++column) {
+      if (picture.At(column, row).ToColor() != kBlack) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Menu, TheScrollBarsArrowsShowWhereTheListGoesOn) {
+  TestBattle game({.render = true});
+  Inventory& items = Item_GetInventoryItems();
+  items.SetRawArray({"tea", "tea", "tea", "tea", "tea"});
+  OpenMenu(game, BattleButton::Item);
+
+  // Five dots from 300 to 340; the arrows have not begun to pulse yet.
+  struct Case {
+    int downs;
+    bool top, bottom;
+  };
+  for (const Case& c : {Case{0, false, true}, Case{3, true, true}, Case{1, true, false}}) {
+    for (int down = 0; down < c.downs; ++down) game.Tap(kKeyDown);
+    const Image picture = game.Capture();
+    SCOPED_TRACE(testing::Message()
+                 << "first entry shown " << The<battle>()._menu_choice_item_first);
+    EXPECT_EQ(ShowsInScrollBar(picture, 290), c.top);
+    EXPECT_EQ(ShowsInScrollBar(picture, 350), c.bottom);
+  }
+
+  // As if something had eaten all but two while the list was scrolled down: two dots at 310 and
+  // 320, and no arrow.
+  items.SetRawArray({"tea", "tea"});
+  const Image picture = game.Capture();
+  EXPECT_FALSE(ShowsInScrollBar(picture, 300));
+  EXPECT_FALSE(ShowsInScrollBar(picture, 330));
+}
+
 TEST(Menu, WithoutItemsTheButtonIsGreyAndSilent) {
   TestBattle game;
   Item_GetInventoryItems().Clear();

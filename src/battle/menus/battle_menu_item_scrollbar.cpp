@@ -44,9 +44,13 @@ void battle_menu_item_scrollbar::OnDraw() {
 
   Draw_Sprite(spr_battle_menu_item_scrollbar_dot, x, DotY(Battle_GetMenuChoiceItem()),
               {.frame = kMarkerFrame});
-  if (first > 0) Draw_Sprite(spr_battle_menu_item_scrollbar_arrow, x, DotY(-1) - _arrow);
-  if (first + kListRows < count) {
-    Draw_Sprite(spr_battle_menu_item_scrollbar_arrow, x, DotY(count) + _arrow, {.scale_y = -1});
+  // Arrows only for a list that is longer than the window, even where something has used up
+  // items while the list was scrolled down.
+  if (count > kListRows) {
+    if (first != 0) Draw_Sprite(spr_battle_menu_item_scrollbar_arrow, x, DotY(-1) - _arrow);
+    if (first != count - kListRows) {
+      Draw_Sprite(spr_battle_menu_item_scrollbar_arrow, x, DotY(count) + _arrow, {.scale_y = -1});
+    }
   }
   for (int entry = 0; entry < count; ++entry) {
     Draw_Sprite(spr_battle_menu_item_scrollbar_dot, x, DotY(entry));
