@@ -4,6 +4,7 @@
 #include "core/screen/camera.h"
 #include "overworld/characters/char_sign.h"
 #include "overworld/overworld_game.h"
+#include "overworld/triggers/passages.h"
 
 namespace mossgloom {
 namespace {
@@ -111,19 +112,24 @@ TEST_F(Journey, FromTheTitleThroughEverythingToASaveAndBack) {
 TEST_F(Journey, AKeyHeldIntoTheShopDoesNotLeadBackInButANewStepDoes) {
   game.GoTo(room_area_0);
   game.WalkThrough({{440, 232}});
-  for (int visit = 0; visit < 2; ++visit) {
+  // The second time, the entrance turns the player to face up on the way back.
+  for (const Facing facing : {Facing::Down, Facing::Up}) {
+    The<trigger_shop>().player_dir = facing == Facing::Up ? 90 : -1;
     game.HoldUntil(kKeyDown, [] { return Room_Current() == room_shop; });
     game.Tap({kKeyUp, 'Z'});
     game.ReadSpeech();
     AwaitRoom(room_area_0);
     ASSERT_EQ(Room_Current(), room_area_0);
     EXPECT_TRUE(Player().IsMoveable());
+    EXPECT_EQ(Player().dir, facing);
   }
 }
 
 TEST_F(Journey, ABattleComesBackToTheRoomAsItWasLeft) {
   game.GoTo(room_area_0);
-  game.WalkThrough({{380, 232}});
+  game.WalkThrough({{380, 220}});
+  const Vec2 left_at = Player().Position();
+  ASSERT_EQ(Player().dir, Facing::Up);
   The<char_tolv>().x = 150;
   Encounter_Set(1, {});
   Encounter_Start(1);
@@ -134,7 +140,8 @@ TEST_F(Journey, ABattleComesBackToTheRoomAsItWasLeft) {
   ASSERT_NE(game.RunUntil([] { return Room_Current() == room_battle; }, 300), -1);
   Battle_End();
   AwaitRoom(room_area_0);
-  EXPECT_EQ(Player().Position(), (Vec2{380, 232}));
+  EXPECT_EQ(Player().Position(), left_at);
+  EXPECT_EQ(Player().dir, Facing::Up);
   EXPECT_TRUE(Player().IsMoveable());
   EXPECT_EQ(The<char_tolv>().x, 150);
   EXPECT_EQ(The<camera>().scale_x, 2);

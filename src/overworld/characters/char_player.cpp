@@ -42,7 +42,10 @@ void char_player::OnRoomStart() {
   for (const hint_landmark& marker : Instance_All<hint_landmark>()) {
     if (landmark != kNoLandmark && marker.landmark_id == landmark) SetPosition(marker.Position());
   }
-  dir = ToFacing(Storage_GetTempFlag(kFacingKey)).value_or(dir);
+  // A room kept for a battle or the shop comes back with its player as it was left: a shop
+  // entrance has turned it already.
+  if (!_been_in_room) dir = ToFacing(Storage_GetTempFlag(kFacingKey)).value_or(dir);
+  _been_in_room = true;
   PlanArrival(kNoLandmark, Facing::Right);
 }
 

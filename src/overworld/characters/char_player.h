@@ -46,6 +46,7 @@ class char_player : public character {
   Rect Reach() const;
   void TakeCamera();
 
+  bool _been_in_room = false;  ///< its room has started before, and so has come back
   Timer _take_camera{*this, [this] { TakeCamera(); }};
 };
 

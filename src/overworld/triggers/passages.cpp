@@ -21,11 +21,13 @@ void trigger_passage::Depart(char_player::Lock lock) {
   _pass_through.Start(fade_in_time + warp_wait + 1);
 }
 
+Facing trigger_passage::ArrivalFacing(const char_player& player) const {
+  return ToFacing(player_dir).value_or(player.dir);
+}
+
 void trigger_passage::PassThrough() {
   std::optional<Facing> facing;
-  if (const char_player* player = Instance_First<char_player>()) {
-    facing = ToFacing(player_dir).value_or(player->dir);
-  }
+  if (const char_player* player = Instance_First<char_player>()) facing = ArrivalFacing(*player);
   char_player::PlanArrival(target_landmark, facing);
   if (bgm_fade) BGM_Stop(BGM_SLOT_ROOM);
   Arrive();
@@ -54,12 +56,14 @@ void trigger_shop::Arrive() {
   _arrived = true;
 }
 
-// The room is kept during the visit, so it is left as the player is to find it. That waits until
-// the player has had its step: a key that is still held would walk it back into the entrance.
+// The room is kept during the visit, so it is left as the player is to find it, facing as it is
+// to face. That waits until the player has had its step: a key that is still held would walk it
+// back into the entrance.
 void trigger_shop::OnEndStep() {
   if (!_arrived) return;
   for (char_player& player : Instance_All<char_player>()) {
     while (Collision_With<trigger_shop>(player)) player.y -= 5;
+    player.dir = ArrivalFacing(player);
     player._moveable_shop = true;
   }
   _arrived = _triggered = false;

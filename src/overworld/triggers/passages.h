@@ -30,6 +30,8 @@ class trigger_passage : public trigger {
   /// Stops the player with a lock, covers the screen, and then runs Arrive.
   void Depart(char_player::Lock lock);
   virtual void Arrive() {}
+  /// How the player is to face on the other side.
+  Facing ArrivalFacing(const char_player& player) const;
 
  private:
   void PassThrough();
