@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <map>
+#include <utility>
 
 #include "battle/battle_api.h"
 #include "bench/figures.h"
@@ -42,19 +43,28 @@ RenderedFigures MeasureRenderedFight() {
 
   std::vector<double> floors, frames;
   std::map<int, std::vector<double>> frames_by_turn;
+  // A turn is known by the number that it began with: one of them sets the number for a while.
+  int turn = -1;
+  bool in_turn = false;
+  const auto note_turn = [&] {
+    const bool was_in_turn = std::exchange(in_turn, Battle_GetState() == BattleState::Turn);
+    if (in_turn && !was_in_turn) turn = Battle_GetTurnNumber();
+  };
   while (!fight.IsOver()) {
     mixer.listen(kMixRate / 60);  // untimed: a sound card has this done on another thread
     if (fight.Frames() % kSampleEvery != 0) {
       fight.Frame(false);
+      note_turn();
       continue;
     }
     const double frame = Milliseconds([&] {
       fight.Frame(true);
       renderer->Finish();
     });
-    if (Battle_GetState() != BattleState::Turn) continue;
+    note_turn();
+    if (!in_turn) continue;
     frames.push_back(frame);
-    frames_by_turn[Battle_GetTurnNumber()].push_back(frame);
+    frames_by_turn[turn].push_back(frame);
     // A floor beside each frame, so that whatever else the machine is doing slows both.
     floors.push_back(Milliseconds([&] {
       renderer->Clear(TextureId::Window, Rect::Of(kScreenSize), Pixel::Of(kBlack, 1));

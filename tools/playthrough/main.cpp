@@ -25,9 +25,12 @@ Sight Replay(const KeyScript& script) {
   Run run(script.seed);
   std::map<int, Wounds> turns;
   Sight sight = run.Look();
+  // A turn is known by the number that it began with: one of them sets the number for a while.
   int turn = 0;
+  bool in_turn = false;
   for (const Keys keys : script.frames) {
-    if (sight.state == BattleState::Turn) turn = sight.turn_number + 1;
+    const bool was_in_turn = std::exchange(in_turn, sight.state == BattleState::Turn);
+    if (in_turn && !was_in_turn) turn = sight.turn_number + 1;
     run.Play(keys);
     const Sight before = std::exchange(sight, run.Look());
     if (turn == 0) continue;
