@@ -1,7 +1,11 @@
 // The canvas regroups drawing by target, which must never show.
 #include "runtime/draw/canvas.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "runtime/draw/draw.h"
 #include "support/test_game.h"
@@ -78,6 +82,59 @@ TEST(Canvas, AClearThatNobodyLookedAtIsNotLost) {
   Surface_Clear(sheet.Id());
   Surface_Clear(sheet.Id());
   EXPECT_EQ(CurrentCanvas().Read(sheet.Id()).At(5, 5), Pixel{});
+}
+
+TEST(Canvas, ASurfacePaintedOverIsCopiedWithoutItsBackgroundAndClearedAgain) {
+  TestGame game({.render = true});
+  game.Run();
+  Surface cover, sheet;
+  Surface_Clear(cover.Id(), kBlue, 1);
+  {
+    DrawScope scope(cover.Id());
+    scope->paint.blend = Blend::Replace;
+    Draw_Rect(Rect::Of(kScreenSize), kRed, 0.5);
+  }
+  {
+    DrawScope scope(sheet.Id());
+    scope->paint.blend = Blend::Replace;
+    Draw_SurfacePart(cover.Id(), Rect::Of(kScreenSize));
+  }
+  const Pixel half_red = CurrentCanvas().Read(cover.Id()).At(5, 5);
+  EXPECT_EQ(half_red.ToColor(), kRed);
+  EXPECT_EQ(CurrentCanvas().Read(sheet.Id()).At(5, 5), half_red);
+  Surface_Clear(sheet.Id());
+  EXPECT_EQ(CurrentCanvas().Read(sheet.Id()).At(5, 5), Pixel{});
+}
+
+// A sprite drawn at a half or a quarter of its size may come from a copy that was shrunk once.
+TEST(Canvas, AShrunkSpriteShowsWhatNearestSamplingOfTheWholeOneWould) {
+  TestGame game({.render = true});
+  game.Run();
+  for (const auto& [sprite, factor] :
+       {std::pair{zem_kestro_11, 4}, {spr_bg_title, 2}, {spr_bg_title, 4}}) {
+    for (const Vec2 at : {Vec2{200, 150}, Vec2{201.3, 149.6}}) {
+      SCOPED_TRACE(fmt::format("{0} at ({1}, {2})", factor, at.x, at.y));
+      Surface shrunk, whole;
+      const Sprite& shape = Sprite_Get(sprite);
+      {
+        const DrawScope scope(shrunk.Id());
+        Draw_Sprite(sprite, at.x, at.y, {.scale_x = 1.0 / factor, .scale_y = 1.0 / factor});
+      }
+      {
+        const DrawScope scope(whole.Id());
+        Draw_SpriteStretched(
+            sprite,
+            Rect::At(at.x - shape.origin.x / factor, at.y - shape.origin.y / factor,
+                     shape.size.width / double(factor), shape.size.height / double(factor)));
+      }
+      const Image picture = CurrentCanvas().Read(shrunk.Id());
+      EXPECT_EQ(picture.pixels, CurrentCanvas().Read(whole.Id()).pixels);
+      EXPECT_GT(std::ranges::count_if(picture.pixels, [](Pixel p) { return p.alpha > 0; }), 1000);
+      // Only art made of whole squares has a shrunk copy.
+      EXPECT_EQ(CurrentCanvas().textures.Shrunk(sprite, 0, factor) != nullptr,
+                sprite == zem_kestro_11);
+    }
+  }
 }
 
 }  // namespace

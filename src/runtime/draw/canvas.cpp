@@ -61,6 +61,7 @@ void Canvas::Quad(const TextureRegion& region, const Rect& box, const Transform&
   if (state.paint == Paint{.blend = Blend::Replace} && transform.IsUpright() &&
       touched == Rect::Of(target.size) && region.texture != target.texture) {
     _queue.Discard(target.texture);
+    target.painted_over = true;
   }
 
   const bool solid = region == textures.White() && IsLarge(touched);
@@ -94,7 +95,7 @@ void Canvas::Triangles(std::span<const ColoredPoint> corners) {
 void Canvas::SurfacePart(SurfaceId surface, const Rect& part, const Transform& place, Pixel color) {
   if (_muted) return;
   const Target& source = _targets.at(surface);
-  const Target& target = _targets.at(state.target);
+  Target& target = _targets.at(state.target);
   const Transform transform = state.transform * place;
   const bool is_copy = state.paint == Paint{.blend = Blend::Replace} && transform.IsShift() &&
                        color == Pixel::Of(kWhite, 1) && part == WholePixels(part);
@@ -108,7 +109,14 @@ void Canvas::SurfacePart(SurfaceId surface, const Rect& part, const Transform& p
   const Vec2 offset{Snap(transform.origin.x), Snap(transform.origin.y)};
   const Rect area = part.Moved(offset).Intersection(Rect::Of(target.size));
   if (area.IsEmpty()) return;
-  Quad(textures.White(), part, place, source.background);
+  if (!source.painted_over) {
+    // Its background lies under what was drawn on it.
+    Quad(textures.White(), part, place, source.background);
+  } else if (Touch(target, area) == Rect::Of(target.size)) {
+    // Its first run covers the whole part, and so the whole target.
+    _queue.Discard(target.texture);
+    target.painted_over = true;
+  }
   _queue.Repeat(source.texture, target.texture, offset, area);
 }
 
@@ -125,6 +133,7 @@ void Canvas::Clear(SurfaceId surface, Pixel color) {
   _queue.Clear(target.texture, area, color);
   target.background = color;
   target.drawn = {};
+  target.painted_over = false;
 }
 
 SurfaceId Canvas::CreateSurface(Size size) {

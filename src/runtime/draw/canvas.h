@@ -54,7 +54,8 @@ class Canvas {
     TextureId texture{};
     Size size{};
     Pixel background{};
-    Rect drawn{};  ///< every pixel outside this is `background`
+    Rect drawn{};               ///< every pixel outside this is `background`
+    bool painted_over = false;  ///< since the last clear, a copy has covered every pixel
   };
 
   /// Notes that `bounds` is drawn to, and returns the part of it that is on the target.

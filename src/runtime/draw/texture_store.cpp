@@ -22,6 +22,22 @@ Image Columns(const Image& strip, int left, int width) {
   return part;
 }
 
+/// A frame `factor` times smaller, when each square of that size in it has one colour.
+std::optional<Image> Shrink(const Image& strip, int left, Size frame, int factor) {
+  Image small{{frame.width / factor, frame.height / factor}, {}};
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const Pixel pixel = strip.At(left + x, y);
+      if (x % factor == 0 && y % factor == 0) {
+        small.pixels.push_back(pixel);
+      } else if (pixel != small.At(x / factor, y / factor)) {
+        return std::nullopt;
+      }
+    }
+  }
+  return small;
+}
+
 }  // namespace
 
 TextureRegion TextureRegion::Part(const Rect& part, Size whole) const {
@@ -52,6 +68,19 @@ TextureStore::TextureStore(Renderer& renderer, Media& media, const Assets& asset
 const TextureRegion& TextureStore::Frame(SpriteId sprite, int frame) {
   if (_frames[sprite].empty()) Upload(sprite, ReadStrip(_assets.sprites[sprite]));
   return _frames[sprite][frame];
+}
+
+const TextureRegion* TextureStore::Shrunk(SpriteId sprite, int frame, int factor) {
+  const Sprite& shape = _assets.sprites[sprite];
+  if (shape.size.width % factor != 0 || shape.size.height % factor != 0) return nullptr;
+  const auto [entry, is_new] = _shrunk.try_emplace({sprite, frame, factor});
+  if (is_new) {
+    const Image strip = ReadStrip(shape);
+    if (const auto small = Shrink(strip, frame * shape.size.width, shape.size, factor)) {
+      entry->second = Pack(*small);
+    }
+  }
+  return entry->second ? &*entry->second : nullptr;
 }
 
 const TextureRegion& TextureStore::Of(const Glyph& glyph) {

@@ -1,6 +1,9 @@
 // Where sprites and glyphs lie in texture memory.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +31,10 @@ class TextureStore {
 
   const TextureRegion& White() const { return _white; }
   const TextureRegion& Frame(SpriteId sprite, int frame);
+  /// A frame made `factor` times smaller, when it is made of squares of that size in one colour
+  /// each, and so looks the same drawn upright at that scale; otherwise none. Without a GPU, a
+  /// picture that is drawn at its own size is copied far more quickly.
+  const TextureRegion* Shrunk(SpriteId sprite, int frame, int factor);
   const TextureRegion& Of(const Glyph& glyph);
   void Release(SpriteId sprite);
 
@@ -42,6 +49,8 @@ class TextureStore {
   TextureRegion _white;
   std::vector<std::vector<TextureRegion>> _frames;  ///< by sprite; empty while it is not loaded
   std::unordered_map<const Glyph*, TextureRegion> _glyphs;
+  /// By sprite, frame and factor.
+  std::map<std::tuple<SpriteId, int, int>, std::optional<TextureRegion>> _shrunk;
 
   // The newest page is filled shelf by shelf, from its top left.
   TextureId _page{};
