@@ -25,9 +25,9 @@ void DrawSurface(SurfaceId surface, Rect part, const Transform& place, double al
 
 /// 2 or 4 where a sprite is drawn upright at a half or a quarter of its size with nearest
 /// sampling, so that a copy shrunk once may show the same pixels; otherwise 1.
-int ShrinkFactor(const Sprite& shape, const SpriteStyle& style, const Transform& view) {
-  if (style.angle != 0 || style.scale_x != style.scale_y || shape.slice != 0 || !view.IsShift() ||
-      CurrentCanvas().state.paint.smooth) {
+int ShrinkFactor(const Sprite& shape, const SpriteStyle& style, const DrawState& state) {
+  if (style.angle != 0 || style.scale_x != style.scale_y || shape.slice != 0 ||
+      !state.transform.IsShift() || state.paint.smooth) {
     return 1;
   }
   for (const int factor : {2, 4}) {
@@ -44,7 +44,7 @@ void Draw_Sprite(SpriteId sprite, double x, double y, const SpriteStyle& style) 
   Canvas& canvas = CurrentCanvas();
   if (canvas.IsMuted() || !Sprite_Exists(sprite)) return;
   const Sprite& shape = Sprite_Get(sprite);
-  const int factor = ShrinkFactor(shape, style, canvas.state.transform);
+  const int factor = ShrinkFactor(shape, style, canvas.state);
   const int index = shape.FrameAt(style.frame);
   const TextureRegion* small = factor > 1 ? canvas.textures.Shrunk(sprite, index, factor) : nullptr;
   const TextureRegion& frame = small ? *small : canvas.textures.Frame(sprite, index);
