@@ -103,7 +103,8 @@ void mobilekey::OnBeginStep() {
 }
 
 void mobilekey::OnDrawGui() {
-  if (!IsInCharge()) return;
+  // Drawn for a keyboard player they would only hide the HP, the buttons and the board.
+  if (!IsInCharge() || !Touch_InUse()) return;
   for (const auto& [label, area, color] : kBoxes) {
     Draw_RoundRect(area, kBoxRadius, color, 0.3);
     Draw_Text(font_menu, (area.left + area.right) / 2, (area.top + area.bottom) / 2, label,
@@ -121,7 +122,7 @@ void mobilekey::OnCleanUp() {
 }
 
 void mobilekey_on_touch::OnBeginStep() {
-  if (Touch_WasSeen() && !Instance_Exists<mobilekey>()) Instance_Create<mobilekey>();
+  if (Touch_InUse() && !Instance_Exists<mobilekey>()) Instance_Create<mobilekey>();
 }
 
 void MobileKey_ReleaseAll() {

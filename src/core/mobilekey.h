@@ -5,13 +5,16 @@
 
 namespace mossgloom {
 
-/// Any number may exist at once: they act, and show, as one.
+/// Any number may exist at once: they act, and show, as one. They are drawn only once touch is in
+/// use (`Touch_InUse`), but they work from the start.
 class mobilekey : public Instance {
   OBJECT_TYPE(mobilekey, Instance);
 
  public:
   void OnCreate() override;
-  /// Before every step event, so that older instances see each press too.
+  /// Before every step event, not in it: `world`, which reads F2 and F5, and every other instance
+  /// older than this one read keys in their step, and a press made after them would be over by
+  /// the next frame, so they would never see it.
   void OnBeginStep() override;
   void OnDrawGui() override;
   void OnCleanUp() override;
@@ -20,8 +23,8 @@ class mobilekey : public Instance {
   bool IsInCharge() const;
 };
 
-/// Gives its room touch keys as soon as the screen has ever been touched. Place it, or create it,
-/// where keyboard players should not have to look at them.
+/// Gives its room touch keys as soon as touch is in use. Place it, or create it, where the keys
+/// are not needed until then.
 class mobilekey_on_touch : public Instance {
   OBJECT_TYPE(mobilekey_on_touch, Instance);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/input.h"
 #include "core/screen/camera.h"
 #include "core/storage/flags.h"
@@ -125,9 +127,54 @@ TEST_F(TouchKeys, OfferedKeysComeWithTheFirstTouchWhichPressesNoBox) {
   EXPECT_EQ(counter.presses, 1);
 }
 
+bool KeysShow(const Image& picture) { return picture.At(570, 430).ToColor() != kBlack; }
+
+// They cover the HP, the buttons and the board, so a keyboard player must never see them.
+TEST(TouchKeysPicture, TheyShowFromTheFrameThatTouchIsFirstUsed) {
+  constexpr Vec2 kOnPad{300, 200};
+  struct Case {
+    const char* name;
+    std::function<void(InputDevices&)> use;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"a key", [](InputDevices& input) { input.SetKey('Z', true); }, false},
+      {"the right button", [](InputDevices& input) { input.SetMouseButton(kMouseRight, true); },
+       false},
+      {"the left button", [](InputDevices& input) { input.SetMouseButton(kMouseLeft, true); },
+       true},
+      {"a finger", [](InputDevices& input) { input.SetTouch(2, true, kOnPad); }, true},
+      {"a touch screen", [](InputDevices& input) { input.SetTouchScreen(true); }, true}};
+  for (const auto& [name, use, shows] : cases) {
+    TestGame game({.render = true});
+    Instance_Create<mobilekey>();
+    game.window.events.emplace_back([&](InputDevices& input) { input.MoveMouse(kOnPad); });
+    EXPECT_FALSE(KeysShow(game.Capture())) << name;
+    game.window.events.emplace_back(use);
+    game.Run();
+    EXPECT_EQ(KeysShow(game.Picture()), shows) << name;
+  }
+}
+
+TEST(TouchKeysPicture, ATouchScreenThatGoesTakesThemAlongButATouchLastsTillTheEnd) {
+  TestGame game;
+  game.window.events.emplace_back([](InputDevices& input) { input.SetTouchScreen(true); });
+  game.Run();
+  EXPECT_TRUE(Touch_InUse());
+  game.window.events.emplace_back([](InputDevices& input) { input.SetTouchScreen(false); });
+  game.Run();
+  EXPECT_FALSE(Touch_InUse());
+  game.window.SendTouch(0, true, {300, 200});
+  game.window.SendTouch(0, false, {300, 200});
+  game.Tap(kKeyF2);
+  game.Run(3);
+  EXPECT_TRUE(Touch_InUse());
+}
+
 TEST(TouchKeysPicture, TheyStayInPlaceWhereverTheCameraIs) {
   TestGame game({.render = true});
   Instance_Create<mobilekey>();
+  game.window.events.emplace_back([](InputDevices& input) { input.SetTouchScreen(true); });
   const Image at_rest = game.Capture();
   EXPECT_NE(at_rest.At(570, 430).ToColor(), kBlack);
   The<camera>().x = 50000;

@@ -41,6 +41,16 @@ void Pointers::Handle(const SDL_Event& event, SDL_Window* window, InputDevices& 
   }
 }
 
+bool Pointers::HasTouchScreen() {
+  for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+    const SDL_TouchID device = SDL_GetTouchDevice(index);
+    if (device != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Pointers::HandleFinger(const SDL_TouchFingerEvent& event, SDL_Window* window,
                             InputDevices& input) {
   auto finger = std::ranges::find(_fingers, std::optional(event.fingerId));

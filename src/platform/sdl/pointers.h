@@ -18,6 +18,8 @@ class Pointers {
   void Handle(const SDL_Event& event, SDL_Window* window, InputDevices& input);
   /// For when the game has been told that every finger is up.
   void Forget() { _fingers = {}; }
+  /// Trackpads report fingers too, but only a screen wants keys drawn on it.
+  static bool HasTouchScreen();
 
  private:
   void HandleFinger(const SDL_TouchFingerEvent& event, SDL_Window* window, InputDevices& input);

@@ -56,6 +56,7 @@ class SdlWindow : public Window {
 
   bool Poll(InputDevices& input) override {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, input);
+    input.SetTouchScreen(Pointers::HasTouchScreen());
     return !_closed;
   }
 

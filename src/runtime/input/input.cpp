@@ -19,7 +19,7 @@ Vec2 Mouse_RoomPosition() { return Screen_WindowToRoom(Devices().MousePosition()
 
 Button Touch(int point) { return Devices().Touch(point); }
 Vec2 Touch_GuiPosition(int point) { return Screen_WindowToGui(Devices().TouchPosition(point)); }
-bool Touch_WasSeen() { return Devices().TouchSeen(); }
+bool Touch_InUse() { return Devices().TouchInUse(); }
 
 Button GamepadButton(int gamepad, int button) { return Devices().GamepadButton(gamepad, button); }
 

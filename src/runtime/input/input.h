@@ -19,8 +19,9 @@ Vec2 Mouse_RoomPosition();
 /// Touch points 0 to 3.
 Button Touch(int point);
 Vec2 Touch_GuiPosition(int point);
-/// Whether the screen has been touched since the program started.
-bool Touch_WasSeen();
+/// Whether the screen has been touched, or the left mouse button pressed, since the program
+/// started, or the system has a touch screen now. Keyboard players never see the touch keys.
+bool Touch_InUse();
 
 Button GamepadButton(int gamepad, int button);
 void Gamepad_Rumble(int gamepad, double left, double right);

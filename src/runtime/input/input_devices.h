@@ -22,6 +22,8 @@ class InputDevices {
   void MoveMouse(Vec2 position);
   void SetTouch(int point, bool down, Vec2 position);
   void SetGamepadButton(int gamepad, int button, bool down);
+  /// Whether the system has a touch screen at the moment; it may come and go.
+  void SetTouchScreen(bool present) { _touch_screen = present; }
   /// For when the window loses the focus, and will not hear of the releases.
   void ReleasePhysical();
   void ReleaseSynthetic();
@@ -32,7 +34,9 @@ class InputDevices {
   Button Touch(int point) const;
   Vec2 TouchPosition(int point) const;
   Vec2 MousePosition() const { return _mouse_position; }
-  bool TouchSeen() const { return _touch_seen; }
+  /// Whether the screen has been touched, or the left button pressed, since the program started,
+  /// or the system has a touch screen now.
+  bool TouchInUse() const { return _touch_seen || _touch_screen; }
   /// Where touches that were short and still were lifted in this frame.
   const std::vector<Vec2>& Taps() const { return _taps; }
 
@@ -54,6 +58,7 @@ class InputDevices {
   std::vector<Vec2> _taps;
   Vec2 _mouse_position;
   bool _touch_seen = false;
+  bool _touch_screen = false;
 };
 
 }  // namespace mossgloom
