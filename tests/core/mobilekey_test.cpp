@@ -26,6 +26,8 @@ Keys HeldKeys() {
   return held;
 }
 
+/// Older than the keys, as `world` is: it sees their presses only because they press before the
+/// step events.
 class press_counter : public Instance {
   OBJECT_TYPE(press_counter, Instance);
 
