@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/demo/base64.h"
+#include "core/demo/demo_objects.h"
 #include "runtime/random.h"
 #include "support/test_game.h"
 
@@ -14,6 +15,38 @@ using Frame = std::tuple<InputState, InputState, int>;
 Frame RunFrame(TestGame& game) {
   game.Run();
   return {Input_GetState(INPUT_CONFIRM), Input_GetState(INPUT_LEFT), Random_Int(0, 1000000)};
+}
+
+/// For how many frames in a row the icon shows, then is hidden, then shows again, and so on.
+std::vector<int> Blinks(TestGame& game, int frames) {
+  std::vector<int> runs{0};
+  bool shown = true;
+  for (int frame = 0; frame < frames; ++frame) {
+    game.Run();
+    if (The<demo_device>().IconShows() != shown) {
+      shown = !shown;
+      runs.push_back(0);
+    }
+    ++runs.back();
+  }
+  return runs;
+}
+
+TEST(Demo, TheIconShowsFor46FramesAndHidesFor16FromTheFirstFrameAndAfterAPause) {
+  const DemoData long_demo{.inputs = {}, .frames = Bytes(1000, 60)};
+  const std::function<bool()> starts[] = {Demo_StartRecording, [&] {
+                                            Demo_SetData(EncodeBase64(long_demo.Write()));
+                                            return Demo_StartPlaying();
+                                          }};
+  for (const auto& start : starts) {
+    TestGame game;
+    ASSERT_TRUE(start());
+    EXPECT_EQ(Blinks(game, 124), (std::vector{46, 16, 46, 16}));
+    The<demo_device>()._paused = true;
+    EXPECT_EQ(Blinks(game, 10), (std::vector{10}));
+    The<demo_device>()._paused = false;
+    EXPECT_EQ(Blinks(game, 62), (std::vector{46, 16}));
+  }
 }
 
 TEST(Demo, ARecordingReplaysTheSameInputsAndDrawsInAnotherGame) {

@@ -23,11 +23,17 @@ void demo_device::OnCreate() {
 }
 
 void demo_device::OnStep() {
-  _icon_show_tick = IsRunning() ? (_icon_show_tick + 1) % kBlinkFrames : 0;
+  // The count starts at 0 in the first step that counts, so that the first blink is as long as
+  // every later one.
+  const bool counting = IsRunning();
+  _icon_show_tick = counting && _icon_counting ? (_icon_show_tick + 1) % kBlinkFrames : 0;
+  _icon_counting = counting;
 }
 
+bool demo_device::IconShows() const { return _icon_show_tick < kIconOnFrames; }
+
 void demo_device::DrawIcon(SpriteId icon) const {
-  if (_icon_show_tick < kIconOnFrames) {
+  if (IconShows()) {
     Draw_Sprite(icon, 320, 80, {.scale_x = 2, .scale_y = 2});
   }
 }

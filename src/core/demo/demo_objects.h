@@ -14,6 +14,8 @@ class demo_device : public Instance {
  public:
   void OnCreate() override;
   void OnStep() override;
+  /// While it counts, for 46 frames of every 62; always while it is paused or has played all.
+  bool IconShows() const;
 
   bool _paused = false;
 
@@ -26,6 +28,7 @@ class demo_device : public Instance {
 
  private:
   int _icon_show_tick = 0;
+  bool _icon_counting = false;  ///< whether the last step counted
 };
 
 class demo_recorder : public demo_device {
