@@ -21,6 +21,22 @@ double RightEdgeOfText() {
   return edge;
 }
 
+/// How far the glyphs that stand before a letter on its line keep from it. The letter is the only
+/// one of its kind on the screen.
+double GapBefore(std::string_view letter) {
+  const text_single* mark = nullptr;
+  for (const text_single& glyph : Instance_All<text_single>()) {
+    if (glyph.text == letter) mark = &glyph;
+  }
+  double end = 0;
+  for (const text_single& glyph : Instance_All<text_single>()) {
+    if (std::abs(glyph.y - mark->y) < 1 && glyph.x < mark->x) {
+      end = std::max(end, glyph.x + Text_Width(glyph.font, glyph.text) * glyph.scale_x);
+    }
+  }
+  return mark->x - end;
+}
+
 /// While it lives, no file can take a single byte.
 class FullDisk {
  public:
@@ -84,6 +100,19 @@ TEST_F(Windows, TheStatsSheetShowsWhole) {
   Player_SetKills(3);
   game.Tap({'X', 'Z'});
   EXPECT_THAT(Shown(), HasSubstr("NEXT:N/AKILLS:3|"));
+}
+
+TEST_F(Windows, TheStatsSheetFitsLongGoldBesideTheKills) {
+  Player_SetKills(3);
+  for (const double gold : {9999.0, 99999.0, 999999.0, 1e9}) {
+    Player_SetGold(gold);
+    game.Tap({'C', kKeyDown, 'Z'});
+    SCOPED_TRACE(Shown());
+    EXPECT_THAT(Shown(), HasSubstr("GOLD:" + NumberToText(gold) + "|"));
+    EXPECT_GT(GapBefore("K"), 4) << "a clear gap before the kills";
+    EXPECT_LE(RightEdgeOfText(), 534);
+    game.Tap({'X', 'X'});
+  }
 }
 
 TEST_F(Windows, ShowAnyNameAsSpeltAndSurviveAbsurdStats) {

@@ -10,8 +10,11 @@
 
 namespace mossgloom {
 
-std::string StatsSheet() {
+bool ShowsKills() { return Player_GetKills() > 0; }
+
+std::string StatsSheet(double scale, double gold_room) {
   ItemTypeManager& kinds = Item_GetTypeManager();
+  const double gold_width = MenuTextWidth("GOLD: " + NumberToText(Player_GetGold()));
   return Markup_Define("NAME", Player_GetName()) + Markup_Define("LV", Player_GetLv()) +
          Markup_Define("HP", Player_GetHp()) + Markup_Define("HP_MAX", Player_GetHpMax()) +
          Markup_Define("ATK", Player_GetAtk()) + Markup_Define("ATK_ITEM", Player_GetAtkItem()) +
@@ -25,8 +28,8 @@ std::string StatsSheet() {
          "AT  {insert ATK} ({insert ATK_ITEM})&"
          "DF  {insert DEF} ({insert DEF_ITEM}){space_y -1}&&{space_y 0}"
          "WEAPON: {insert WEAPON}&"
-         "ARMOR: {insert ARMOR}{space_y 4}&{space_y 0}"
-         "GOLD: {insert GOLD}";
+         "ARMOR: {insert ARMOR}{space_y 4}&{space_y 0}" +
+         Squeezed("GOLD: {insert GOLD}", gold_width, gold_room, scale);
 }
 
 std::string ExpColumn(double scale, double room) {
@@ -37,7 +40,7 @@ std::string ExpColumn(double scale, double room) {
 
   std::string markup = Markup_Define("EXP", exp) + Markup_Define("EXP_NEXT", next) +
                        Squeezed("EXP: {insert EXP}&NEXT: {insert EXP_NEXT}", widest, room, scale);
-  if (Player_GetKills() > 0) {
+  if (ShowsKills()) {
     markup += Markup_Define("KILLS", Player_GetKills()) +
               "{space_y -1}&&{space_y 0}&{space_y 4}&{space_y 0}KILLS: {insert KILLS}";
   }

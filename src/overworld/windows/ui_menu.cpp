@@ -24,6 +24,9 @@ constexpr double kOpenBoxWidth = 176;
 constexpr std::array<double, 3> kBoxHeights{362, 418, 270};
 constexpr std::array kBoxPages{ui_menu::Page::Items, ui_menu::Page::Stats, ui_menu::Page::Phone};
 constexpr double kPhoneCursorFrames = 15;
+constexpr Vec2 kStatsSheetAt{216, 84}, kExpColumnAt{384, 240};
+constexpr double kStatsRightEdge = 530;  ///< 4 pixels inside the stats box
+constexpr double kColumnGap = 8;         ///< as much as "AT  99 (0)" leaves before the EXP column
 
 std::string BoxWidthField(int entry) { return fmt::format("_show_width[{0}]", entry); }
 
@@ -148,8 +151,9 @@ void ui_menu::BuildLabels() {
     AddLabel({328, 360}, "INFO");
     AddLabel({442, 360}, "DROP");
   } else if (_menu == Page::Stats) {
-    AddLabel({216, 84}, StatsSheet());
-    AddLabel({384, 240}, ExpColumn(kTextScale, 146));
+    const double gold_ends = ShowsKills() ? kExpColumnAt.x - kColumnGap : kStatsRightEdge;
+    AddLabel(kStatsSheetAt, StatsSheet(kTextScale, gold_ends - kStatsSheetAt.x));
+    AddLabel(kExpColumnAt, ExpColumn(kTextScale, kStatsRightEdge - kExpColumnAt.x));
   } else if (_menu == Page::Phone) {
     AddItemList({232, 80}, Item_GetInventoryPhones());
   }
