@@ -2,6 +2,7 @@
 #include "battle/bullets/battle_platform.h"
 #include "battle/souls/battle_soul_blue.h"
 #include "core/anim/anim.h"
+#include "core/player/player.h"
 #include "support/soul_test.h"
 
 namespace mossgloom {
@@ -181,6 +182,28 @@ TEST_F(BlueSoul, IsLiftedUnhurtByAPlatformThatIsMadeAnewInEveryFrame) {
     ASSERT_NEAR(Soul().y, spawner.y - 12.5, 0.501);
   }
   EXPECT_EQ(game.Played(snd_hurt), 0);
+}
+
+TEST_F(BlueSoul, IsTouchedByAnotherPlatformThatSweepsThroughItWhileItRides) {
+  auto& ridden = Battle_MakePlatform({.x = 320, .y = 380, .width = 8, .hspeed = 1, .sticky = true});
+  Land();
+  // Its middle is below the soul's, as a platform's under it is.
+  Battle_MakePlatform({.x = 200, .y = 372, .width = 3, .hspeed = 4, .sticky = true});
+  game.Run(60);
+  EXPECT_GT(game.Played(snd_hurt), 0);
+  EXPECT_EQ(Player_GetHp(), Player_GetHpMax());
+  EXPECT_TRUE(Stands());
+  EXPECT_EQ(Soul().inst_plat.Get(), &ridden);
+}
+
+TEST_F(BlueSoul, LandsOnOneOfTwoPlatformsAndIsTouchedByTheOther) {
+  auto& landed_on = Battle_MakePlatform({.x = 288, .y = 380, .width = 4});
+  Battle_MakePlatform({.x = 352, .y = 380, .width = 4});
+  Land();
+  EXPECT_EQ(game.Played(snd_hurt), 1);
+  EXPECT_EQ(Soul().inst_plat.Get(), &landed_on);
+  ExpectToStandStill();
+  EXPECT_EQ(game.Played(snd_hurt), 1);
 }
 
 TEST_F(BlueSoul, TouchesAPlatformThatItJumpsIntoFromBelow) {

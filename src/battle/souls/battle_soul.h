@@ -24,7 +24,8 @@ class battle_soul : public Instance {
   virtual void OnBulletTouch(battle_bullet& bullet);
   /// Invincibility, the hurt sound and a shake. What the hit costs is the bullet's affair.
   virtual void OnHurt();
-  /// Whether it is falling onto a platform, standing on it or riding it: that is no contact.
+  /// Whether this is the platform that it stands on, rides or lands on in this frame: that one
+  /// alone is no contact.
   virtual bool IsBorneBy(const Instance& /*platform*/) const { return false; }
 
   /// Whether the player steers it now: during the turn, while it is `moveable`.

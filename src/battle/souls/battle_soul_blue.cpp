@@ -168,10 +168,11 @@ void battle_soul_blue::ClimbOutOfPlatform(Vec2 down) {
 }
 
 bool battle_soul_blue::IsBorneBy(const Instance& platform) const {
-  if (jump_state == JumpState::InAir && CanLandOnPlatform()) return true;
-  if (!on_platform) return false;
-  const bool underfoot = Dot(platform.Position() - Position(), GetGravity().down) > 0;
-  return underfoot || &platform == inst_plat.Get();
+  if (on_platform && inst_plat) return &platform == inst_plat.Get();
+  // When the one that it stood on is gone, or while it lands, it is the one that its end step is
+  // going to find under it.
+  if (!on_platform && !(jump_state == JumpState::InAir && CanLandOnPlatform())) return false;
+  return &platform == Collision_With<battle_platform>(*this, GetGravity().down);
 }
 
 void battle_soul_blue::RidePlatform() {
