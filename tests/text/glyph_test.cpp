@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/backends.h"
+#include "runtime/assets/assets.h"
 #include "support/test_game.h"
 #include "support/typed_text.h"
 #include "text/links.h"
@@ -28,8 +30,8 @@ TEST(Layout, PlacesEachGlyphWhetherTypedAtOnceOrOneByOne) {
   const std::pair<std::string, std::vector<Vec2>> cases[] = {
       {"A B&C", {{0, 0}, {16, 0}, {0, 16}}},
       {"{scale 2}{space_x 1}{space_y 1}AB&C", {{0, 0}, {18, 0}, {0, 34}}},
-      {"苔A\u3000B", {{0, 0}, {17, 0}, {33, 0}}},
-      {"{skip_space false}\u3000B", {{17, 0}}},
+      {"苔A\u3000B", {{0, 0}, {14, 0}, {30, 0}}},
+      {"{skip_space false}\u3000B", {{14, 0}}},
       {"{scale 2}(A{font 1})", {{-4, 0}, {16, 0}, {32, 0}}},
       {"{font 2}{scale 2}苔&A", {{0, 3.5}, {0, 34}}},
       {"{align 1}ABC&D", {{-4, 0}, {4, 0}, {12, 0}, {4, 16}}},
@@ -160,6 +162,70 @@ TEST(Glyph, DrawsItsShadowAndOutlineBehindItAndIntoItsSurface) {
   EXPECT_EQ(count(kWhite), 0);
   hidden.Free();
   EXPECT_EQ(count(kWhite), letter);
+}
+
+/// The rows of a picture, between two heights, that hold some white.
+std::vector<int> InkedRows(const Image& picture, int top, int bottom) {
+  std::vector<int> rows;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < picture.size.width; ++x) {
+      if (picture.At(x, y) == Pixel::Of(kWhite, 1)) {
+        rows.push_back(y);
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+TEST(Glyph, RowsOfChineseStandApartAtTwiceTheSize) {
+  TestGame game({.render = true});
+  for (const std::string group : {"0", "1"}) {
+    SCOPED_TRACE("font group " + group);
+    text_typer& typer = TypeNow("{font " + group + "}{scale 2}烟&茶");
+    const Image picture = game.Capture();
+    ASSERT_EQ(picture.size, kScreenSize);
+    // The typer stands at (100, 200), and its lines are 32 high.
+    const std::vector<int> first = InkedRows(picture, 200, 232),
+                           second = InkedRows(picture, 232, 264);
+    ASSERT_FALSE(first.empty() || second.empty());
+    EXPECT_GE(second.front() - first.back() - 1, 4);
+    typer.Destroy();
+  }
+}
+
+TEST(Fonts, ChineseLeavesTwoRowsOfTheLineEmptyAndLatinIsUnifontUnchanged) {
+  const TestGame game;
+  const auto unifont = MakeMedia()->OpenFont("/usr/share/fonts/opentype/unifont/unifont.otf", 16);
+  ASSERT_TRUE(unifont);
+  std::u32string latin = U"\u00e9\u00d7\u00b7\u2212\u2026\u201c\u201d";
+  for (char32_t character = U' '; character < 127; ++character) latin += character;
+  std::u32string chinese = U"，。、！？：（）\u3000";
+  // Every seventh of the ideographs that came with Unicode 1.1 will find a face out of its line.
+  for (char32_t character = U'\u4e00'; character <= U'\u9fa5'; character += 7) {
+    chinese += character;
+  }
+
+  for (const FontId id : {font_dialog_wide, font_menu}) {
+    const Font& font = CurrentAssets().fonts[id];
+    SCOPED_TRACE(CurrentAssets().fonts.Name(id));
+    for (const char32_t character : chinese) {
+      const Glyph& glyph = font.GlyphOf(character);
+      ASSERT_FALSE(glyph.missing) << static_cast<int>(character);
+      EXPECT_GE(glyph.offset.y, 0) << static_cast<int>(character);
+      EXPECT_LE(glyph.offset.y + glyph.image.size.height, font.line_height)
+          << static_cast<int>(character);
+      EXPECT_LE(glyph.image.size.height, font.line_height - 2) << static_cast<int>(character);
+    }
+    for (const char32_t character : latin) {
+      const Glyph& glyph = font.GlyphOf(character);
+      const GlyphImage own = unifont->Rasterize(character).value();
+      EXPECT_EQ(glyph.advance, own.advance) << static_cast<int>(character);
+      EXPECT_EQ(glyph.offset, (Vec2{1.0 * own.left, 14.0 - own.rise}))
+          << static_cast<int>(character);
+      EXPECT_EQ(glyph.image.pixels, own.image.pixels) << static_cast<int>(character);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,18 @@
 
 namespace mossgloom {
 
+bool IsWide(char32_t character) {
+  const auto within = [character](char32_t first, char32_t last) {
+    return first <= character && character <= last;
+  };
+  return within(U'\u3000', U'\u303f')     // CJK symbols and punctuation
+         || within(U'\u3400', U'\u4dbf')  // ideographs, extension A
+         || within(U'\u4e00', U'\u9fff')  // ideographs
+         || within(U'\uf900', U'\ufaff')  // compatibility ideographs
+         || within(U'\uff01', U'\uff60')  // full-width forms
+         || within(U'\uffe0', U'\uffe6');
+}
+
 const Glyph& Font::GlyphOf(char32_t character) const {
   if (const auto known = _glyphs.find(character); known != _glyphs.end()) return known->second;
   Glyph glyph = MakeGlyph(character);
@@ -15,11 +27,12 @@ Glyph Font::MakeGlyph(char32_t character) const {
     const auto frame = static_cast<int>(character - kFirstOnSheet);
     return {.advance = sheet_advances[frame], .sheet_frame = frame};
   }
-  if (auto found = face ? face->Rasterize(character) : std::nullopt) {
-    return {
-        .advance = found->advance,
-        .offset = {static_cast<double>(found->left), static_cast<double>(baseline - found->rise)},
-        .image = std::move(found->image)};
+  const PlacedFace& installed = wide.face && IsWide(character) ? wide : system;
+  if (auto found = installed.face ? installed.face->Rasterize(character) : std::nullopt) {
+    return {.advance = found->advance,
+            .offset = {static_cast<double>(found->left),
+                       static_cast<double>(installed.baseline - found->rise)},
+            .image = std::move(found->image)};
   }
   Glyph stand_in;
   if (character != U'?') {

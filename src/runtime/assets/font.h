@@ -1,4 +1,5 @@
-// A font: our own sheet for printable ASCII, an installed font for the rest, or both.
+// A font: our own sheet for printable ASCII, an installed font for the rest, or both; and
+// optionally a second installed font for Chinese, so that Chinese may be set smaller than the rest.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,15 @@ struct Glyph {
   bool missing = false;  ///< it stands in for a character that the font lacks
 };
 
+/// An installed font, and where it stands in the line.
+struct PlacedFace {
+  std::shared_ptr<FontFace> face;
+  int baseline = 0;  ///< from the top of the line
+};
+
+/// Chinese ideographs and full-width punctuation.
+bool IsWide(char32_t character);
+
 class Font {
  public:
   static constexpr char32_t kFirstOnSheet = U' ';
@@ -28,8 +38,8 @@ class Font {
   int line_height = 0;
   SpriteId sheet = kNoSprite;
   std::vector<int> sheet_advances;  ///< one for each frame of the sheet
-  std::shared_ptr<FontFace> face;
-  int baseline = 0;  ///< of the face, from the top of the line
+  PlacedFace system;                ///< for what the sheet lacks
+  PlacedFace wide;                  ///< when it has a face, for the wide characters instead
 
  private:
   Glyph MakeGlyph(char32_t character) const;

@@ -60,6 +60,17 @@ Sprite ReadSprite(const Json& json, const std::string& picture) {
   return sprite;
 }
 
+/// An installed font; the game cannot start without it.
+PlacedFace ReadFace(const Json& json, Media& media, FacesByPath& faces) {
+  const std::string path = json.at("file");
+  if (!faces[path]) faces[path] = media.OpenFont(path, json.at("pixels"));
+  if (!faces[path]) {
+    Fatal("The font {0} is missing. Please install the package {1}.", path,
+          json.at("package").get<std::string>());
+  }
+  return {faces[path], json.at("baseline")};
+}
+
 Font ReadFont(const Json& json, const Assets& assets, Media& media, FacesByPath& faces) {
   Font font;
   font.line_height = json.at("line_height");
@@ -69,17 +80,8 @@ Font ReadFont(const Json& json, const Assets& assets, Media& media, FacesByPath&
     font.sheet_advances = json.value("advances", std::vector(sheet.frames, sheet.size.width));
     Require(std::ssize(font.sheet_advances) == sheet.frames, "its advances do not fit its sheet");
   }
-  if (json.contains("system")) {
-    const Json& system = json["system"];
-    const std::string path = system.at("file");
-    if (!faces[path]) faces[path] = media.OpenFont(path, system.at("pixels"));
-    font.face = faces[path];
-    font.baseline = system.at("baseline");
-    if (!font.face) {
-      Fatal("The font {0} is missing. Please install the package {1}.", path,
-            system.at("package").get<std::string>());
-    }
-  }
+  if (json.contains("system")) font.system = ReadFace(json["system"], media, faces);
+  if (json.contains("wide")) font.wide = ReadFace(json["wide"], media, faces);
   return font;
 }
 
