@@ -12,6 +12,11 @@ struct RenderedFigures {
 
 /// Plays the fight on the real renderer and the real mixer.
 RenderedFigures MeasureRenderedFight();
+/// The same with a picture in every frame, from entering the battle to the end screen: the
+/// longest frame, in milliseconds.
+double MeasureLongestFightFrame();
+/// From making the back ends' game to the first picture of the splash, in milliseconds.
+double MeasureStartUp();
 /// The most in any frame of the fight.
 int CountDrawCalls();
 /// How many times faster than 60 frames a second the headless fight runs.

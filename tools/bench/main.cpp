@@ -15,6 +15,8 @@ void PrintFigures() {
   fmt::print("floor_ms {:.3f}\n", rendered.floor_ms);
   fmt::print("frame_vs_floor {:.2f}\n", rendered.frame_ms / rendered.floor_ms);
   fmt::print("worst_turn_vs_floor {:.2f}\n", rendered.worst_turn_ms / rendered.floor_ms);
+  fmt::print("longest_fight_frame_ms {:.1f}\n", MeasureLongestFightFrame());
+  fmt::print("startup_ms {:.1f}\n", MeasureStartUp());
   fmt::print("draw_calls {}\n", CountDrawCalls());
   fmt::print("logic_vs_realtime {:.0f}\n", MeasureLogicSpeed());
   fmt::print("growth_10k_vs_1k {:.2f}\n", MeasureGrowth(1'000, 10'000));

@@ -2,14 +2,17 @@
 #include <sys/resource.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "app/set_up.h"
 #include "battle/battle_api.h"
 #include "bench/figures.h"
 #include "bench/timing.h"
 #include "bench/whole_fight.h"
 #include "platform/audio/loopback.h"
 #include "platform/backends.h"
+#include "runtime/host.h"
 
 namespace mossgloom {
 namespace {
@@ -17,6 +20,8 @@ namespace {
 /// One frame in this many gets a picture. A prime, so that it keeps step with no attack.
 constexpr int kSampleEvery = 11;
 constexpr int kMixRate = 48000;
+/// Starts of the game, of which the middle one counts.
+constexpr int kStartUps = 5;
 
 /// Takes its keys from the benchmark, and presents in a real window that is off the screen.
 class PresentingWindow : public HeadlessWindow {
@@ -76,6 +81,46 @@ RenderedFigures MeasureRenderedFight() {
   double worst_turn = 0;
   for (const auto& [number, turn] : frames_by_turn) worst_turn = std::max(worst_turn, Median(turn));
   return {Median(floors), Median(frames), worst_turn, PeakRssMegabytes()};
+}
+
+double MeasureLongestFightFrame() {
+  PresentingWindow window;
+  const auto renderer = MakeRenderer();
+  const Loopback mixer = MakeLoopback(kMixRate);
+  WholeFight fight(window, *renderer, *mixer.device);
+  double longest = 0;
+  while (!fight.IsOver()) {
+    mixer.listen(kMixRate / 60);
+    longest = std::max(longest, Milliseconds([&] {
+                         fight.Frame(true);
+                         renderer->Finish();
+                       }));
+  }
+  return longest;
+}
+
+double MeasureStartUp() {
+  std::vector<double> times(kStartUps);
+  for (double& time : times) {
+    TemporaryFolder save_area;
+    HeadlessSystem system{1, save_area.path};
+    SilentAudio audio;
+    PresentingWindow window;
+    const auto renderer = MakeRenderer();
+    // Made inside the timing, and ended after it.
+    std::unique_ptr<Media> media;
+    std::optional<Assets> assets;
+    std::optional<Host> host;
+    time = Milliseconds([&] {
+      media = MakeMedia();
+      assets.emplace(FindAssetFolder(), GameAssetNames(), *media);
+      host.emplace(Platform{window, *renderer, audio, *media, system}, *assets, SetUpGame);
+      host->Frame(true);
+      renderer->Finish();
+    });
+    host->Quit();
+  }
+  return Median(times);
 }
 
 }  // namespace mossgloom
