@@ -23,7 +23,9 @@ WholeFight::WholeFight(HeadlessWindow& window, Renderer& renderer, AudioDevice& 
       _host({window, renderer, audio, *_media, _system}, _assets, SetUpGame) {
   Instance_Create<test_medic>();
   Room_Goto(room_battle);
-  _host.Frame(false);
+  // With the splash's first picture, as at launch, so that the battle does not draw the game's own
+  // surfaces for the first time.
+  _host.Frame(true);
 }
 
 void WholeFight::Frame(bool show) {
