@@ -30,7 +30,7 @@ int ShrinkFactor(const Sprite& shape, const SpriteStyle& style, const DrawState&
       !state.transform.IsShift() || state.paint.smooth) {
     return 1;
   }
-  for (const int factor : {2, 4}) {
+  for (const int factor : TextureStore::kShrinkFactors) {
     if (style.scale_x == 1.0 / factor) return factor;
   }
   return 1;

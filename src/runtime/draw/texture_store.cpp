@@ -1,6 +1,7 @@
 #include "runtime/draw/texture_store.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "runtime/messages.h"
 
@@ -12,7 +13,7 @@ constexpr Size kPageSize{1024, 2048};
 constexpr int kPadding = 1;
 constexpr Rect kWholeTexture{0, 0, 1, 1};
 
-bool IsLarge(const Sprite& sprite) { return std::max(sprite.size.width, sprite.size.height) > 256; }
+bool IsLarge(Size size) { return std::max(size.width, size.height) > 256; }
 
 Image Columns(const Image& strip, int left, int width) {
   Image part{{width, strip.size.height}, {}};
@@ -25,14 +26,16 @@ Image Columns(const Image& strip, int left, int width) {
 /// A frame `factor` times smaller, when each square of that size in it has one colour.
 std::optional<Image> Shrink(const Image& strip, int left, Size frame, int factor) {
   Image small{{frame.width / factor, frame.height / factor}, {}};
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) {
-      const Pixel pixel = strip.At(left + x, y);
-      if (x % factor == 0 && y % factor == 0) {
-        small.pixels.push_back(pixel);
-      } else if (pixel != small.At(x / factor, y / factor)) {
-        return std::nullopt;
-      }
+  small.pixels.reserve(small.size.width * small.size.height);
+  const auto row_start = [&](int y) { return strip.pixels.begin() + y * strip.size.width + left; };
+  for (int y = 0; y < frame.height; y += factor) {
+    const auto row = row_start(y);
+    for (int x = 0; x < frame.width; x += factor) {
+      if (!std::equal(row + x + 1, row + x + factor, row + x)) return std::nullopt;
+      small.pixels.push_back(row[x]);
+    }
+    for (int below = y + 1; below < y + factor; ++below) {
+      if (!std::equal(row, row + frame.width, row_start(below))) return std::nullopt;
     }
   }
   return small;
@@ -56,12 +59,26 @@ TextureStore::TextureStore(Renderer& renderer, Media& media, const Assets& asset
   std::vector<SpriteId> ids = assets.sprites.Ids();
   _frames.resize(ids.size());
   // Shelves waste least when the pictures come in order of height.
-  std::stable_sort(ids.begin(), ids.end(), [&](SpriteId a, SpriteId b) {
-    return assets.sprites[a].size.height > assets.sprites[b].size.height;
-  });
+  const auto taller = [](Size a, Size b) { return a.height > b.height; };
+  std::ranges::stable_sort(ids, taller, [&](SpriteId id) { return assets.sprites[id].size; });
+  std::vector<std::pair<ShrunkKey, Image>> shrunk;
   for (const SpriteId id : ids) {
-    const Image strip = ReadStrip(assets.sprites[id]);
-    if (!IsLarge(assets.sprites[id])) Upload(id, strip);
+    const Sprite& sprite = assets.sprites[id];
+    const Image strip = ReadStrip(sprite);
+    Upload(id, strip);
+    for (int frame = 0; frame < sprite.frames; ++frame) {
+      // Art that is not made of squares of 2 is not made of squares of 4 either.
+      for (const int factor : kShrinkFactors) {
+        if (sprite.size.width % factor != 0 || sprite.size.height % factor != 0) break;
+        auto small = Shrink(strip, frame * sprite.size.width, sprite.size, factor);
+        if (!small) break;
+        shrunk.emplace_back(ShrunkKey{id, frame, factor}, std::move(*small));
+      }
+    }
+  }
+  std::ranges::stable_sort(shrunk, taller, [](const auto& entry) { return entry.second.size; });
+  for (const auto& [key, small] : shrunk) {
+    _shrunk.emplace(key, IsLarge(small.size) ? OwnTexture(small) : Pack(small));
   }
 }
 
@@ -70,17 +87,9 @@ const TextureRegion& TextureStore::Frame(SpriteId sprite, int frame) {
   return _frames[sprite][frame];
 }
 
-const TextureRegion* TextureStore::Shrunk(SpriteId sprite, int frame, int factor) {
-  const Sprite& shape = _assets.sprites[sprite];
-  if (shape.size.width % factor != 0 || shape.size.height % factor != 0) return nullptr;
-  const auto [entry, is_new] = _shrunk.try_emplace({sprite, frame, factor});
-  if (is_new) {
-    const Image strip = ReadStrip(shape);
-    if (const auto small = Shrink(strip, frame * shape.size.width, shape.size, factor)) {
-      entry->second = Pack(*small);
-    }
-  }
-  return entry->second ? &*entry->second : nullptr;
+const TextureRegion* TextureStore::Shrunk(SpriteId sprite, int frame, int factor) const {
+  const auto entry = _shrunk.find({sprite, frame, factor});
+  return entry == _shrunk.end() ? nullptr : &entry->second;
 }
 
 const TextureRegion& TextureStore::Of(const Glyph& glyph) {
@@ -90,7 +99,9 @@ const TextureRegion& TextureStore::Of(const Glyph& glyph) {
 }
 
 void TextureStore::Release(SpriteId sprite) {
-  if (!_renderer.Draws() || !IsLarge(_assets.sprites[sprite]) || _frames[sprite].empty()) return;
+  if (!_renderer.Draws() || !IsLarge(_assets.sprites[sprite].size) || _frames[sprite].empty()) {
+    return;
+  }
   _renderer.DestroyTexture(_frames[sprite].front().texture);
   _frames[sprite].clear();
 }
@@ -106,15 +117,18 @@ Image TextureStore::ReadStrip(const Sprite& sprite) {
 void TextureStore::Upload(SpriteId id, const Image& strip) {
   const Sprite& sprite = _assets.sprites[id];
   const auto [width, height] = sprite.size;
-  TextureRegion own{{}, kWholeTexture};
-  if (IsLarge(sprite)) {
-    own.texture = _renderer.CreateTexture(strip.size);
-    _renderer.WriteTexture(own.texture, 0, 0, strip);
-  }
+  const bool large = IsLarge(sprite.size);
+  const TextureRegion own = large ? OwnTexture(strip) : TextureRegion{};
   for (int left = 0; left < strip.size.width; left += width) {
-    _frames[id].push_back(IsLarge(sprite) ? own.Part(Rect::At(left, 0, width, height), strip.size)
-                                          : Pack(Columns(strip, left, width)));
+    _frames[id].push_back(large ? own.Part(Rect::At(left, 0, width, height), strip.size)
+                                : Pack(Columns(strip, left, width)));
   }
+}
+
+TextureRegion TextureStore::OwnTexture(const Image& image) {
+  const TextureId texture = _renderer.CreateTexture(image.size);
+  _renderer.WriteTexture(texture, 0, 0, image);
+  return {texture, kWholeTexture};
 }
 
 TextureRegion TextureStore::Pack(const Image& image) {
