@@ -1,5 +1,6 @@
 #include "runtime/draw/draw.h"
 
+#include <array>
 #include <vector>
 
 #include "runtime/draw/canvas.h"
@@ -8,6 +9,8 @@ namespace mossgloom {
 namespace {
 
 constexpr int kCircleStepDegrees = 10;
+/// Of a quarter circle, both ends included.
+constexpr std::size_t kArcPoints = 90 / kCircleStepDegrees + 1;
 
 bool IgnoresTransparency(const Paint& paint) {
   return paint.shader == kNoShader &&
@@ -79,16 +82,37 @@ void Draw_Rect(const Rect& box, Color color, double alpha) {
 
 void Draw_RoundRect(const Rect& box, double radius, Color color, double alpha) {
   if (CurrentCanvas().IsMuted()) return;
-  const Rect centres{box.left + radius, box.top + radius, box.right - radius, box.bottom - radius};
-  std::vector<ColoredPoint> outline;
-  double arc_start = 180;
-  for (const Vec2 centre : centres.Corners()) {
-    for (int turn = 0; turn <= 90; turn += kCircleStepDegrees) {
-      outline.push_back({centre + Polar(radius, arc_start - turn), color, alpha});
+  // Clockwise from the top left, each arc from the side before it to the side after it.
+  const std::array centres =
+      Rect{box.left + radius, box.top + radius, box.right - radius, box.bottom - radius}.Corners();
+  std::array<std::array<Vec2, kArcPoints>, 4> arcs;
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    const double arc_start = 180.0 - 90.0 * static_cast<double>(corner);  // in degrees
+    for (std::size_t point = 0; point < kArcPoints; ++point) {
+      const int turn = static_cast<int>(point) * kCircleStepDegrees;
+      arcs[corner][point] = centres[corner] + Polar(radius, arc_start - turn);
     }
-    arc_start -= 90;
   }
-  Draw_TriangleFan(outline);
+
+  // A fan from one point of the outline would be slivers across the whole box, which a software
+  // rasteriser pays dearly for. These pieces fill the same outline and meet only along edges that
+  // they share whole, so each pixel is drawn once, as by the fan: the middle, the four sides
+  // between the arcs, and a small fan about each arc's centre.
+  std::vector<ColoredPoint> triangles;
+  const auto triangle = [&](Vec2 a, Vec2 b, Vec2 c) {
+    for (const Vec2 corner : {a, b, c}) triangles.push_back({corner, color, alpha});
+  };
+  triangle(centres[0], centres[1], centres[2]);
+  triangle(centres[0], centres[2], centres[3]);
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    const std::size_t next = (corner + 1) % 4;
+    triangle(arcs[corner].back(), arcs[next].front(), centres[next]);
+    triangle(arcs[corner].back(), centres[next], centres[corner]);
+    for (std::size_t point = 1; point < kArcPoints; ++point) {
+      triangle(centres[corner], arcs[corner][point - 1], arcs[corner][point]);
+    }
+  }
+  Draw_Triangles(triangles);
 }
 
 void Draw_Line(Vec2 from, Vec2 to, Color color, double width) {
