@@ -22,10 +22,12 @@ constexpr int kWordsInLine = 20;
 
 }  // namespace
 
-void HoldOnly(TestGame& game, Keys keys) {
+void HoldOnly(TestGame& game, Keys keys) { HoldOnly(game.window, game.host.input, keys); }
+
+void HoldOnly(HeadlessWindow& window, const InputDevices& input, Keys keys) {
   for (const NamedKey& key : kNamedKeys) {
     const bool down = keys & key.bit;
-    if (down != game.host.input.Key(key.code).IsHeld()) game.window.SendKey(key.code, down);
+    if (down != input.Key(key.code).IsHeld()) window.SendKey(key.code, down);
   }
 }
 

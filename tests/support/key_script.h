@@ -7,6 +7,8 @@
 
 namespace mossgloom {
 
+class HeadlessWindow;
+class InputDevices;
 class TestGame;
 
 /// A set of the keys that the fight is played with.
@@ -16,6 +18,8 @@ inline constexpr Keys kNoKeys = 0, kUpKey = 1, kDownKey = 2, kLeftKey = 4, kRigh
 
 /// From the next frame on, these keys are down and the others up.
 void HoldOnly(TestGame& game, Keys keys);
+/// The same for a game whose window and input are these.
+void HoldOnly(HeadlessWindow& window, const InputDevices& input, Keys keys);
 
 struct KeyScript {
   std::uint32_t seed = 1;

@@ -12,8 +12,8 @@ struct RenderedFigures {
 
 /// Plays the fight on the real renderer and the real mixer.
 RenderedFigures MeasureRenderedFight();
-/// The same with a picture in every frame, from entering the battle to the end screen: the
-/// longest frame, in milliseconds.
+/// The recorded winning run with a picture in every frame: the longest frame from entering the
+/// battle to the end screen, in milliseconds.
 double MeasureLongestFightFrame();
 /// From making the back ends' game to the first picture of the splash, in milliseconds.
 double MeasureStartUp();

@@ -1,6 +1,8 @@
 // The figures that need OpenGL.
 #include <sys/resource.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -13,6 +15,9 @@
 #include "platform/audio/loopback.h"
 #include "platform/backends.h"
 #include "runtime/host.h"
+#include "runtime/room.h"
+#include "support/key_script.h"
+#include "support/test_fight.h"
 
 namespace mossgloom {
 namespace {
@@ -84,18 +89,35 @@ RenderedFigures MeasureRenderedFight() {
 }
 
 double MeasureLongestFightFrame() {
+  std::ifstream file(WINNING_RUN_FILE);
+  if (!file) Fatal("Cannot read {0}.", WINNING_RUN_FILE);
+  const KeyScript script = KeyScript::Parse({std::istreambuf_iterator<char>(file), {}});
+
+  // The whole game from its start, as a player meets it, so that the battle is entered as it is
+  // in play: from the title, with whatever the rooms before it left drawn and loaded.
+  TemporaryFolder save_area;
+  HeadlessSystem system{script.seed, save_area.path};
   PresentingWindow window;
   const auto renderer = MakeRenderer();
   const Loopback mixer = MakeLoopback(kMixRate);
-  WholeFight fight(window, *renderer, *mixer.device);
+  const std::unique_ptr<Media> media = MakeMedia();
+  const Assets assets{FindAssetFolder(), GameAssetNames(), *media};
+  Host host({window, *renderer, *mixer.device, *media, system}, assets, SetUpGame);
+
   double longest = 0;
-  while (!fight.IsOver()) {
+  for (const Keys keys : script.frames) {
+    HoldOnly(window, host.input, keys);
     mixer.listen(kMixRate / 60);
-    longest = std::max(longest, Milliseconds([&] {
-                         fight.Frame(true);
-                         renderer->Finish();
-                       }));
+    const double frame = Milliseconds([&] {
+      host.Frame(true);
+      renderer->Finish();
+    });
+    // Counted from the frame whose end makes the battle room.
+    if (Room_Current() == room_battle) longest = std::max(longest, frame);
+    if (Room_Current() == room_battle && IsEndScreenShown()) break;
   }
+  if (!IsEndScreenShown()) Fatal("The recorded winning run no longer reaches the end screen.");
+  host.Quit();
   return longest;
 }
 
