@@ -16,7 +16,7 @@ namespace {
 
 using Keys = std::vector<int>;
 
-constexpr Vec2 kOnZ{600, 430}, kOnF2{40, 20}, kPadLeft{100, 360};
+constexpr Vec2 kOnZ{600, 430}, kOnF2{40, 20}, kPadLeft{100, 360}, kPadFarUp{300, 200};
 
 Keys HeldKeys() {
   Keys held;
@@ -133,7 +133,6 @@ bool KeysShow(const Image& picture) { return picture.At(570, 430).ToColor() != k
 
 // They cover the HP, the buttons and the board, so a keyboard player must never see them.
 TEST(TouchKeysPicture, TheyShowFromTheFrameThatTouchIsFirstUsed) {
-  constexpr Vec2 kOnPad{300, 200};
   struct Case {
     const char* name;
     std::function<void(InputDevices&)> use;
@@ -145,12 +144,12 @@ TEST(TouchKeysPicture, TheyShowFromTheFrameThatTouchIsFirstUsed) {
        false},
       {"the left button", [](InputDevices& input) { input.SetMouseButton(kMouseLeft, true); },
        true},
-      {"a finger", [](InputDevices& input) { input.SetTouch(2, true, kOnPad); }, true},
+      {"a finger", [](InputDevices& input) { input.SetTouch(2, true, kPadFarUp); }, true},
       {"a touch screen", [](InputDevices& input) { input.SetTouchScreen(true); }, true}};
   for (const auto& [name, use, shows] : cases) {
     TestGame game({.render = true});
     Instance_Create<mobilekey>();
-    game.window.events.emplace_back([&](InputDevices& input) { input.MoveMouse(kOnPad); });
+    game.window.events.emplace_back([](InputDevices& input) { input.MoveMouse(kPadFarUp); });
     EXPECT_FALSE(KeysShow(game.Capture())) << name;
     game.window.events.emplace_back(use);
     game.Run();
@@ -166,8 +165,8 @@ TEST(TouchKeysPicture, ATouchScreenThatGoesTakesThemAlongButATouchLastsTillTheEn
   game.window.events.emplace_back([](InputDevices& input) { input.SetTouchScreen(false); });
   game.Run();
   EXPECT_FALSE(Touch_InUse());
-  game.window.SendTouch(0, true, {300, 200});
-  game.window.SendTouch(0, false, {300, 200});
+  game.window.SendTouch(0, true, kPadFarUp);
+  game.window.SendTouch(0, false, kPadFarUp);
   game.Tap(kKeyF2);
   game.Run(3);
   EXPECT_TRUE(Touch_InUse());

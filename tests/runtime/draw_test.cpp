@@ -46,7 +46,9 @@ TEST(Draw, ARoundRectHasThePixelsOfOneFanOverItsOutline) {
       {{300.3, 50.7, 340.1, 120.9}, 0},
   };
   constexpr Color kBackground = Rgb(64, 64, 64);
-  for (const auto& [box, radius] : cases) {
+  for (const Case& each : cases) {
+    const Rect& box = each.box;
+    const double radius = each.radius;
     SCOPED_TRACE(fmt::format("({0}, {1})-({2}, {3}) rounded by {4}", box.left, box.top, box.right,
                              box.bottom, radius));
     Surface fan, pieces;
